@@ -1,0 +1,259 @@
+#include "app/script_runner.h"
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "app/script_json.h"
+#include "core/game_root.h"
+#include "core/start.h"
+#include "platform/services.h"
+#include "platform/sdl/render.h"
+
+namespace {
+
+using json = nlohmann::json;
+
+// A command failed: the message goes out as an error line and the run stops.
+struct ScriptError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Splits a line into words; "double quotes" keep spaces, \" escapes a quote.
+std::vector<std::string> split_words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, in_word = false;
+  for (size_t i = 0; i < line.size(); ++i) {
+    char c = line[i];
+    if (quoted) {
+      if (c == '\\' && i + 1 < line.size() && line[i + 1] == '"') {
+        word += '"';
+        ++i;
+      } else if (c == '"') {
+        quoted = false;
+      } else {
+        word += c;
+      }
+    } else if (c == '"') {
+      quoted = in_word = true;
+    } else if (c == '#' && !in_word) {
+      break;
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      if (in_word) words.push_back(word);
+      word.clear();
+      in_word = false;
+    } else {
+      word += c;
+      in_word = true;
+    }
+  }
+  if (quoted) throw ScriptError("unterminated quote");
+  if (in_word) words.push_back(word);
+  return words;
+}
+
+double parse_number(const std::string& text) {
+  try {
+    size_t used = 0;
+    double v = std::stod(text, &used);
+    if (used == text.size()) return v;
+  } catch (const std::exception&) {
+  }
+  throw ScriptError("not a number: " + text);
+}
+
+// A value for `set`: JSON when it parses (numbers, true, false, null, "text"), else plain text.
+json parse_value(const std::string& text) {
+  json v = json::parse(text, nullptr, false);
+  if (v.is_discarded()) return text;
+  return v;
+}
+
+class Runner {
+public:
+  Runner(const ScriptOptions& options, std::ostream& out) : options_(options), out_(out) {}
+
+  int run() {
+    std::ifstream in(options_.script_path);
+    if (!in) {
+      out_ << json{{"error", "cannot read script " + options_.script_path}}.dump() << "\n";
+      return 1;
+    }
+    install_headless_services(options_.data_dir, Date::local(2026, 0, 15, 12, 0, 0).getTime());
+    if (!options_.runtime.empty()) services().runtime.version = options_.runtime;
+    std::string line;
+    int number = 0;
+    int status = 0;
+    while (std::getline(in, line)) {
+      ++number;
+      try {
+        std::vector<std::string> words = split_words(line);
+        if (words.empty()) continue;
+        if (!execute(words)) break;
+        setup_queue().drain();
+      } catch (const std::exception& e) {
+        out_ << json{{"error", "line " + std::to_string(number) + ": " + e.what()}}.dump() << "\n";
+        status = 1;
+        break;
+      }
+    }
+    out_.flush();
+    root_.reset();
+    reset_services();
+    return status;
+  }
+
+private:
+  void need_args(const std::vector<std::string>& w, size_t count) {
+    if (w.size() < count + 1) throw ScriptError(w[0] + " needs " + std::to_string(count) + " argument(s)");
+  }
+  void print(const std::string& key, json value) { out_ << json{{key, std::move(value)}}.dump() << "\n"; }
+
+  GAME_ROOT& root() {
+    if (!root_) throw ScriptError("the game has not booted");
+    return *root_;
+  }
+
+  DisplayObject* find(const std::string& path) {
+    DisplayObject* found = root().find_path(path);
+    if (!found) throw ScriptError("no object " + path);
+    return found;
+  }
+
+  Point centre_of(DisplayObject* object) {
+    Rect r = object->bounds_in(services().stage.get());
+    return {r.x + r.width / 2, r.y + r.height / 2};
+  }
+
+  FieldAccess& field(const std::string& name) {
+    auto it = root().fields.find(name);
+    if (it == root().fields.end()) throw ScriptError("no field " + name);
+    return it->second;
+  }
+
+  bool execute(const std::vector<std::string>& w) {
+    const std::string& cmd = w[0];
+    Services& sv = services();
+    if (cmd == "clock") {
+      need_args(w, 1);
+      Date d = Date::parse_local(w[1]);
+      if (!d.valid()) throw ScriptError("bad date " + w[1]);
+      sv.manual_clock->set(d.getTime());
+    } else if (cmd == "seed") {
+      need_args(w, 1);
+      sv.random.seed(static_cast<uint64_t>(parse_number(w[1])));
+    } else if (cmd == "random") {
+      std::vector<double> values;
+      for (size_t i = 1; i < w.size(); ++i) values.push_back(parse_number(w[i]));
+      sv.random.queue(values);
+    } else if (cmd == "runtime") {
+      need_args(w, 1);
+      sv.runtime.version = w[1];
+    } else if (cmd == "stage" || cmd == "resize") {
+      need_args(w, 2);
+      sv.stage->resize(static_cast<int>(parse_number(w[1])), static_cast<int>(parse_number(w[2])));
+    } else if (cmd == "network") {
+      need_args(w, 1);
+      auto* fake = dynamic_cast<FakeHttp*>(sv.http.get());
+      if (!fake || (w[1] != "online" && w[1] != "offline")) throw ScriptError("network online|offline");
+      fake->answer_status = w[1] == "online" ? 200 : 0;
+    } else if (cmd == "boot") {
+      if (root_) throw ScriptError("already booted");
+      root_ = std::make_shared<GAME_ROOT>();
+      sv.stage->addChild(root_);
+      start_game(*root_);
+    } else if (cmd == "advance") {
+      need_args(w, 1);
+      double ms = parse_number(w[1]);
+      if (!(ms >= 0)) throw ScriptError("advance needs a positive time");
+      sv.manual_clock->advance(ms);
+    } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
+      need_args(w, 1);
+      Point p = centre_of(find(w[1]));
+      if (cmd != "release") sv.stage->pointer_down(p.x, p.y);
+      setup_queue().drain();
+      if (cmd != "press") sv.stage->pointer_up(p.x, p.y);
+    } else if (cmd == "tap-at") {
+      need_args(w, 2);
+      double x = parse_number(w[1]), y = parse_number(w[2]);
+      sv.stage->pointer_down(x, y);
+      setup_queue().drain();
+      sv.stage->pointer_up(x, y);
+    } else if (cmd == "drag") {
+      need_args(w, 3);
+      Point p = centre_of(find(w[1]));
+      double dx = parse_number(w[2]), dy = parse_number(w[3]);
+      sv.stage->pointer_down(p.x, p.y);
+      const int steps = 10;
+      for (int i = 1; i <= steps; ++i) {
+        sv.stage->pointer_move(p.x + dx * i / steps, p.y + dy * i / steps);
+        setup_queue().drain();
+      }
+      sv.stage->pointer_up(p.x + dx, p.y + dy);
+    } else if (cmd == "deactivate") {
+      sv.lifecycle.raise_deactivate();
+    } else if (cmd == "activate") {
+      sv.lifecycle.raise_activate();
+    } else if (cmd == "quit") {
+      sv.lifecycle.raise_deactivate();
+      return false;
+    } else if (cmd == "set") {
+      need_args(w, 2);
+      if (!field(w[1]).set(parse_value(w[2]))) throw ScriptError("cannot set " + w[1] + " to " + w[2]);
+    } else if (cmd == "get") {
+      need_args(w, 1);
+      json values = json::object();
+      for (size_t i = 1; i < w.size(); ++i) values[w[i]] = field(w[i]).get();
+      print("get", values);
+    } else if (cmd == "text") {
+      need_args(w, 1);
+      auto* text = dynamic_cast<TextField*>(find(w[1]));
+      if (!text) throw ScriptError(w[1] + " is not a text field");
+      print("text", text->text());
+    } else if (cmd == "exists") {
+      need_args(w, 1);
+      DisplayObject* found = root_ ? root_->find_path(w[1]) : nullptr;
+      bool shown = found != nullptr;
+      for (DisplayObject* o = found; o && shown; o = o->parent()) shown = o->visible;
+      print("exists", shown);
+    } else if (cmd == "tree") {
+      DisplayObject* top = w.size() > 1 ? find(w[1]) : static_cast<DisplayObject*>(&root());
+      print("tree", script_json::tree(*top));
+    } else if (cmd == "store") {
+      need_args(w, 1);
+      print("store", script_json::store(sv.stores->open(w[1])));
+    } else if (cmd == "file") {
+      need_args(w, 1);
+      auto content = sv.files->read_text(w[1]);
+      print("file", content ? json(*content) : json(nullptr));
+    } else if (cmd == "http") {
+      auto* fake = dynamic_cast<FakeHttp*>(sv.http.get());
+      print("http", fake ? script_json::requests(*fake) : json::array());
+    } else if (cmd == "screenshot") {
+      need_args(w, 1);
+      if (!render_stage_to_png(*sv.stage, w[1])) throw ScriptError("cannot write " + w[1]);
+    } else {
+      throw ScriptError("unknown command " + cmd);
+    }
+    return true;
+  }
+
+  const ScriptOptions& options_;
+  std::ostream& out_;
+  std::shared_ptr<GAME_ROOT> root_;
+};
+
+}  // namespace
+
+int run_script(const ScriptOptions& options, std::ostream& out) {
+  Runner runner(options, out);
+  return runner.run();
+}

@@ -1,0 +1,510 @@
+#pragma once
+// GAME_ROOT: the root display object. It holds every field of game state and most game
+// logic; each subsystem folder defines the methods it owns. Screens are its children under
+// their display names.
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/records.h"
+#include "platform/date.h"
+#include "platform/display.h"
+#include "platform/fields.h"
+#include "platform/scheduler.h"
+#include "platform/store.h"
+#include "platform/text.h"
+
+class Lifecycle;
+
+class GAME_ROOT : public MovieClip {
+public:
+  GAME_ROOT();
+  ~GAME_ROOT() override;
+  std::string class_name() const override { return "GAME_ROOT"; }
+
+  // Every field by name, for scripted runs.
+  FieldTable fields;
+  void register_fields();
+
+  // ==== Fields: game state and start-up ====
+  // Money in hundredths of the displayed dollar; gains and totals in 64 bits.
+  double GLB_CASH_AMOUNT = 2200;
+  std::vector<double> GLB_ARR_DICO_BET_VALUES{1,       5,       25,       100,      500,      2500,
+                                              10000,   50000,   100000,   500000,   1000000,  2500000,
+                                              5000000, 10000000, 50000000, 100000000};
+  double GLB_MISE_ID = 2;
+  double GLB_MISE_VALUE = 25;
+  double GLB_BET_MULTIPLIER = 2;
+  double GLB_CREDITS = NAN;  // recomputed by every credit refresh
+  double GLB_LAST_GAIN = NAN;
+  int64_t GLB_CURRENT_COIN_GAIN = 0;
+  int64_t GLB_recorded_max_bankroll = 0;
+  double GLB_JOKER_SC_AMOUNT = 0;
+
+  // Jackpot, piggy bank and clovers.
+  double GLB_JACKPOT_AMOUNT = 55000;
+  int32_t GLB_PIGGY_DOSE = 83;
+  int32_t GLB_PIGGY_MAX_REACH = 49900;
+  int32_t GLB_PIGGY_TOTAL_AMOUNT = 0;
+  int32_t GLB_CLOVER_DOSE = 9;
+  int32_t GLB_CLOVER_to_reach = 250;
+  int32_t GLB_CLOVER_amount = 200;
+
+  // Stars, levels and the daily mission (reward lists hold reward codes 1-6).
+  int32_t GLB_LEVEL_XP_PLAYER = 1;
+  int32_t GLB_STAR_AMOUNT = 1;
+  int32_t GLB_STAR_MAX_REACH = 250;
+  int32_t GLB_STAR_TO_GIVE = 4;
+  int32_t GLB_MISSON_ID = 1;
+  int32_t GLB_MISSION_SCORE = 0;
+  int32_t GLB_MISSION_SCORE_TO_REACH = 5;
+  std::string GLB_DAILY_MISSION_INFO;
+  std::vector<int32_t> GLB_ARR_REWARD_MISSION{1, 1, 2};
+  std::vector<int32_t> GLB_ARR_REWARD_LEVELUP{1, 1, 2};
+
+  // Statistics and saved counters; the coin total is in hundredths.
+  int32_t GLB_STAT_PAIR_CLASSIC = 0;
+  int32_t GLB_STAT_2_PAIR_CLASSIC = 0;
+  int32_t GLB_STAT_3_OF_KIND_CLASSIC = 0;
+  int32_t GLB_STAT_STRAIGHT_CLASSIC = 0;
+  int32_t GLB_STAT_FLUSH_CLASSIC = 0;
+  int32_t GLB_STAT_FULL_HOUSE_CLASSIC = 0;
+  int32_t GLB_STAT_4_OF_KIND_CLASSIC = 0;
+  int32_t GLB_STAT_STRAIGHT_FLUSH_CLASSIC = 0;
+  int32_t GLB_STAT_NAT_ROY_FLUSH_CLASSIC = 0;
+  int32_t GLB_STAT_3_OF_KIND_WILD = 0;
+  int32_t GLB_STAT_STRAIGHT_WILD = 0;
+  int32_t GLB_STAT_FLUSH_WILD = 0;
+  int32_t GLB_STAT_FULL_HOUSE_WILD = 0;
+  int32_t GLB_STAT_4_OF_KIND_WILD = 0;
+  int32_t GLB_STAT_STRAIGHT_FLUSH_WILD = 0;
+  int32_t GLB_STAT_5_OF_KIND_WILD = 0;
+  int32_t GLB_STAT_ROY_FLUSH_WILD = 0;
+  int32_t GLB_STAT_4_DEUCES_WILD = 0;
+  int32_t GLB_STAT_LOOSE_CLASSIC = 0;
+  int32_t GLB_STAT_WIN_CLASSIC = 0;
+  int32_t GLB_STAT_DOUBLE_WIN = 0;
+  int32_t GLB_STAT_DOUBLE_LOOSE = 0;
+  int64_t GLB_STAT_TOTAL_COIN_EARNED = 0;
+  int32_t GLB_STAT_MAX_X_DOUBLE = 0;
+  int32_t GLB_WIN_HANDS_TOTAL = 0;
+  int32_t GLB_WIN_DOUBLE_TOTAL = 0;
+  int32_t GLB_DEAL_MACHINE_CLICK = 0;
+  int32_t GLB_LUCKY_CLOVER_ACCESSED = 0;
+
+  // One-second scheduler: its timer and the counters pacing its duties.
+  std::shared_ptr<Timer> GLB_TIMER_VIP_reward = std::make_shared<Timer>(1000);
+  int32_t count_refresh_leaderboard = 8;
+  int32_t count_refresh_leaderboard_one_player = 0;
+  int32_t count_time_beamseffect = 1;
+  int32_t count_reminder_bonusconnect = 8;
+  int32_t count_timer_reminder_gift_box = 7;
+  int32_t count_reminder_starter_pack = 10;
+  int32_t count_timer_balancing = 5;
+  int32_t count_ads_interval = 1;
+  int32_t count_reminder_rateme = 7;
+
+  // Dates of use and lifecycle; times in seconds.
+  Lifecycle* application = nullptr;  // the running application's events, set at boot
+  Date GLB_Comeback_date;            // now
+  Date GLB_Leaving_date{NAN};
+  Date GLB_very_first_launch_date = Date::distant_past();
+  int32_t GLB_total_time_played = 0;
+  double GLB_Timeplayed_Session = NAN;
+  double GLB_last_time_elapsed_when_away = 0;
+
+  // Layout and device: design size, ratios from the stage, artwork holders placed at boot.
+  int32_t MASTER_REZ_W = 1136;
+  int32_t MASTER_REZ_H = 640;
+  double DEVICE_RATIO = 1;
+  double NATIVE_RATIO = 640.0 / 1136.0;
+  double OFFSET_LONG_PHONE = NAN;  // set only on tall screens
+  double IDEAL_HEIGHT = NAN;
+  double BASE_RATIO = NAN;
+  std::shared_ptr<Sprite> Board_Container;
+  std::shared_ptr<Sprite> container_table_info_gain;
+  std::shared_ptr<Sprite> Tracing_module;
+  std::shared_ptr<Sprite> Debug_stats_memory_fps;
+
+  // Player id and device locale.
+  std::string GLB_User_ID = "000-000-000";
+  std::string GLB_Language;
+
+  // Start-up and version file.
+  std::string currentVersion = "1.4.0";
+  std::string GLB_version_setting = "1.4.0";
+  bool GLB_Is_New_Version = false;
+  int32_t GLB_Tutostep_number = 1;
+  std::string file;  // path of the version file once opened
+  std::shared_ptr<Timer> OnlaunchApp_Loadbdd = std::make_shared<Timer>(1000, 2);
+
+  // Local store handles, opened again by name at every use.
+  Store* SO_Rizuzor_values = nullptr;
+  Store* SO_TutoStep = nullptr;
+  Store* SO_STATS_MISSION = nullptr;
+  Store* SO_LeavingDate = nullptr;
+  Store* SO_First_Launch_Date = nullptr;
+  Store* SO_DATE_REFRESH_LEADERBOARD_TOURNAMENT = nullptr;
+  Store* SO_DELUXE_COIN_OFFER = nullptr;
+  Store* SO_CONNEC_BONUS_OFFER = nullptr;
+  Store* SO_ITEMS_DICTIONNARY = nullptr;
+  Store* SO_BACKGROUND_DICTIONNARY = nullptr;
+  Store* SO_PACKOFCARDS_DICTIONNARY = nullptr;
+  Store* SO_IAP_DICTIONNARY = nullptr;
+  Store* SO_LEADERBOARD_GEN_DICTIONNARY = nullptr;
+
+  // Sounds: switches, the last sound made and what each channel plays ("" idle).
+  bool SOUNDFX_ON = true;
+  bool SONG_ON = true;
+  std::string TheSound;
+  std::string mySoundChannel;
+  std::string mySongChannel;
+
+  // Platform name, connectivity, message band and debug.
+  std::string GLB_OS = "-";  // named from the runtime at boot
+  bool I_C = false;
+  int32_t monitor = 0;  // request id of the probe in flight, 0 none
+  bool Tracing_ON = false;
+  int32_t GLB_Backstage_counter = 0;
+  bool GLB_DEBUG_MODE = false;
+
+  // ==== Fields: video poker engine ====
+  // The hand: round step, flags and the three five-slot arrays.
+  int32_t GLB_ROUND_STEP = 1;
+  bool GLB_IS_DRAWING = false;
+  bool GLB_GAMEPHASE_LAUNCHED = false;
+  bool GLB_WIN_HAND = false;
+  std::vector<int32_t> GLB_ARRAY_RANK;
+  std::vector<int32_t> GLB_ARRAY_SUIT;
+  std::vector<int32_t> GLB_ARRAY_HOLDED_CARD;
+  double GLB_timelaps_distrib_card = 0.1;
+  bool GLB_BIG_HAND_DETECTED = false;
+  bool GLB_VERY_BIG_HAND_DETECTED = false;
+
+  // Variant and its pay table.
+  std::string GLB_GAMEPLAY_SELECTED = "JACK_OR_BETTER";
+  std::string GLB_GAMEPLAY_MODE_INFO_TXT;
+  std::vector<PayTableRow> GLB_Arr_DICO_REWARDS;
+  int32_t GLB_TOTAL_POSSIBLE_HANDS = 0;
+
+  // Outcome shaping ("any" coefficient held as a number).
+  double GLB_LOOSE_LEARNING = 0;
+  int32_t GLB_FAIR_LOOSE_MAX = 4;
+  double GLB_RECORD_GAINS = 9000;
+  int32_t GLB_Fairness_Suffle_MAX = 17;
+  int32_t GLB_Hack_Suffle_MAX = 3;
+  double GLB_SUPER_LUCKY_COEFF = 3;
+  int32_t GLB_COUNT_TIME_WITHOUT_4OFKIND = 0;
+  int32_t Count_not_4_of_kind_times = 0;
+  bool GLB_ALMOST_WIN_FLUSH = false;
+  bool GLB_ALMOST_BRELAN = false;
+  bool GLB_ALMOST_WIN_STRAIGHT_3 = false;
+  bool GLB_ALMOST_WIN_STRAIGHT_4 = false;
+
+  // Double-up.
+  bool GLB_DOUBLE_GAME = false;
+  int32_t GLB_DOUBLEGAME_STEP = 0;
+  int32_t GLB_DOUBLE_UP_CARD_CLICKED = 0;
+  bool GLB_CARD_FLIPED = false;
+  int32_t GLB_X_DOUBLE = 0;
+  bool GLB_IS_DOUBLE_TIE = false;
+
+  // ==== Fields: play screen and effects ====
+  // Card board spacing and the bar's deal counter ("any", held as a number).
+  double GLB_Card_spacing = 30;
+  double GLB_COUNTER_INFO_FLASH = 0;
+
+  // Pay-table geometry in design pixels, 0 (lists empty) until the first table build.
+  int32_t GLB_Table_H_max = 0;
+  int32_t GLB_Table_W_max = 0;
+  double thickness_stroke = 0;
+  int32_t GLB_Table_V_Poz_gameplay = 0;
+  int32_t GLB_amount_lines_table = 0;
+  double GLB_height_row_table = 0;
+  int32_t GLB_Table_V_bar_2 = 0;
+  int32_t GLB_Table_V_bar_3 = 0;
+  int32_t GLB_Table_V_bar_4 = 0;
+  int32_t GLB_Table_V_bar_5 = 0;
+  int32_t GLB_Table_V_bar_6 = 0;
+  int32_t GLB_Table_V_bar_7 = 0;
+  int32_t GLB_ShapeRed_W1 = 0;
+  int32_t GLB_ShapeRed_W2 = 0;
+  int32_t GLB_ShapeRed_W3 = 0;
+  int32_t GLB_ShapeRed_W4 = 0;
+  int32_t GLB_ShapeRed_W5 = 0;
+  int32_t GLB_ShapeRed_W_jackpot = 0;
+  int32_t GLB_Block_jackpot_center_X = 0;
+  int32_t GLB_piggygauge_X = 0;
+  int32_t GLB_piggygauge_Y = 0;
+  int32_t GLB_clovergauge_X = 0;
+  int32_t GLB_clovergauge_Y = 0;
+  std::vector<double> GLB_arr_redShape_pozX;  // indexed by coins bet
+  std::vector<double> GLB_arr_redShape_Width;
+
+  // Text formats of the pay table (bold sans font).
+  TextFormat Format_text_reward_amount{16, 0xFFFFFF, true, TextFormat::Align::Right, 0, 0};
+  TextFormat Format_text_name_reward{16, 0xFFFFFF, true, TextFormat::Align::Left, 0, 0};
+  TextFormat Format_text_name_gameplay{20, 0xFFFFFF, true, TextFormat::Align::Left, -0.6, 0};
+
+  // ==== Fields: lobby and player profile ====
+  // Player profile: name (replaced from the stores at start) and avatar symbol.
+  std::string GLB_NAME_AVATAR = "Player";
+  std::string GLB_AVATAR_ICON = "avatar_icon_3";
+
+  // ==== Fields: rewards, collections and bonuses ====
+  // Collections: entries, working copies of the built-in tables, sizes.
+  std::vector<CollectionEntry> GLB_Array_ITEMS_data;
+  std::vector<CollectionEntry> GLB_Array_BACKGROUND_data;
+  std::vector<CollectionEntry> GLB_Array_PACKOFCARDS_data;
+  std::vector<CollectionTableRow> GLB_arr_ITEMS_Json;
+  std::vector<CollectionTableRow> GLB_arr_BACKGROUND_Json;
+  std::vector<CollectionTableRow> GLB_arr_PACKOFCARDS_Json;
+  int32_t GLB_TOTAL_ITEMS_COLLECTION_amount = 0;
+  int32_t GLB_TOTAL_BACKGROUND_COLLECTION_amount = 0;
+  int32_t GLB_TOTAL_PACKOFCARDS_COLLECTION_amount = 0;
+
+  // Cosmetics chosen from the collections.
+  std::string GLB_LINKAGE_BACKCARD = "SPRITE_Backcard_v1";
+  std::string GLB_CARD_VERSION_STYLE = "v1";
+  std::string GLB_LINKAGE_BACKGROUND = "SPRITE_Backcard_v1";
+  std::string GLB_BG_COLLECTION_SELECTED = "BG_style_1";
+  std::string GLB_LINKAGE_BG_TO_LOAD = "BG_style_1";
+  int32_t GLB_TAB_BAR_COLLECTION_Y = 50;
+
+  // Gift box every few hours; amounts in hundredths, interval in minutes.
+  int32_t GLB_GIFT_REWARD_AMOUNT = 400;
+  Date GLB_Date_last_Deluxe_coin_offer = Date::distant_past();
+  int32_t GLB_DELUXE_COIN_OFFER_renew_interval = 180;
+  double GLB_Offervalue_deluxe = 400;
+  bool GLB_POPUP_GIFT_INFO = false;
+
+  // Seven-day connection bonus (amounts by day in hundredths).
+  bool GLB_BONUS_CONNEXION_READY = false;
+  Date GLB_lastDate_BonusConnex_claimed;  // now
+  int32_t GLB_connexion_day = 0;
+  std::vector<double> GLB_ARRAY_GAINS_BONUS_CONNECT{800, 950, 1100, 2000, 1200, 1350, 3000};
+
+  // Daily unlock of the classic games (0 locked, 1 unlocked, 2 ready to claim).
+  std::vector<int32_t> GLB_CLASSIC_GAME_LIST_UNLOCKED{1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+  Date GLB_lastDate_daily_unlock_game;  // now
+  bool GLB_DAILY_GAME_TO_UNLOCK_READY = false;
+
+  // ==== Fields: lucky clover and tournament modes ====
+  // Tournament state and its tunables; seconds, minutes and hundredths as named.
+  bool GLB_TOURNAMENT_RUNNING = false;
+  bool GLB_TOURNAMENT_GAME = true;
+  bool GLB_REBOOT_TOURNAMENT_DATE = true;
+  Date GLB_DATE_START_TOURNAMENT = Date::distant_past();
+  Date GLB_DATE_REFRESH_SCORE_TOURNAMENT;  // now
+  int32_t GLB_TOURNAMENT_DURATION = 172800;
+  int32_t GLB_FREQ_UPDATE_FAKE_SCORE = 360;
+  double Elapsed_seconds_Last_start_tournament = 1;
+  double Elapsed_seconds_Last_Refresh_score_tournament = 1;
+  int32_t GLB_TOURNAMENT_SCORE_PLAYER = 0;
+  int32_t GLB_TOURNAMENT_RANK_PLAYER = 0;
+  int32_t GLB_END_SCORE_TOURNAMENT_PLAYER = 0;
+  int32_t GLB_END_RANK_TOURNAMENT_PLAYER = 0;
+  double GLB_TOURNAMENT_PRIZE_TO_GIVE = 0;
+  std::vector<double> GLB_TOURNAMENT_PRIZE_LIST{1000000, 300000, 50000, 25000, 0};
+  int32_t GLB_TOURNAMENT_PRIZE_POOL =  // once, from the prize list as it starts
+      to_int32(10 * GLB_TOURNAMENT_PRIZE_LIST[0] + 19 * GLB_TOURNAMENT_PRIZE_LIST[1] +
+               69 * GLB_TOURNAMENT_PRIZE_LIST[2] + 49 * GLB_TOURNAMENT_PRIZE_LIST[3]);
+  int32_t GLB_ROUND_AMOUNT_TOURNAMENT = 0;
+  double GLB_CREDITS_TOURNAMENT = 100;
+  int32_t GLB_START_CREDITS_TOURNAMENT = 100;
+  int32_t GLB_COST_DEAL_TOURNAMENT = 5;
+  int32_t GLB_TIME_LIMIT_ROUND_TOURNAMENT = 12;
+  Date GLB_DATE_TOURNAMENT_ROUND_START = Date::distant_past();
+  int32_t GLB_PRICING_ROUND_TOURNAMENT = 5000;
+  bool GLB_END_OF_ROUND_TOURNAMENT = false;
+  std::string GLB_TOURNAMENT_GAME_MODE = "JACK OR BETTER";
+
+  // Generated opponents and the ranked lists.
+  std::vector<GeneratedPlayer> GLB_Array_LEADERBOARD_GEN_data;
+  std::vector<GeneratedPlayerTableRow> GLB_arr_LEADERBOARD_GEN_Json;
+  std::vector<LeaderboardRow> GLB_TMP_Array_LEADERBOARD_YOURANK;
+  std::vector<LeaderboardRow> GLB_TMP_Array_LEADERBOARD_TOP50;
+  std::vector<LeaderboardRow> GLB_TMP_Array_LEADERBOARD_TOP3;
+
+  // Lucky-clover game (minutes; gains in hundredths at denomination 1).
+  bool GLB_LUCKY_CLOVER_GAME = false;
+  bool GLB_END_OF_CLOVER_GAME = false;
+  int32_t GLB_TIME_LIMIT_CLOVER = 1;
+  Date GLB_Date_Clover_Game_Start = Date::distant_past();
+  int32_t GLB_count_clover_game_extend = 0;
+  int32_t GLB_max_time_extended_clover_game = 2;
+  double GLB_TIME_EXTENDED_ADS_CLOVER = 1;  // "any", held as a number
+  int32_t GLB_CLOVER_GAME_ENTRANCE = 0;
+  int32_t GLB_clover_player_gain_max = 0;
+  int32_t GLB_Clover_round_total_gain = 0;
+  int32_t GLB_CLOVER_GAME_EXTEND = 0;
+
+  // ==== Fields: shop, ads and outside services ====
+  // Shop catalogue and price texts.
+  bool GLB_IAP_AVAILABLE = true;
+  std::vector<ShopCatalogRow> GLB_Array_IAP_data;
+  std::vector<ShopTableRow> GLB_arr_IAP_start_Json;
+  std::string GLB_Currency_symbol = "€";
+  std::string GLB_PIGGY_IAP_price = "buy";
+  std::string GLB_JOKER_SC1_IAP_price = "----";
+  std::string GLB_BUNDLE_OFFER_GAME_IAP_price = "----";
+  std::string GLB_JOKER_BOX1_IAP_price = "----";
+  std::string GLB_JOKER_BOX2_IAP_price = "----";
+  std::string GLB_JOKER_BOX3_IAP_price = "----";
+  std::string GLB_STARTER_OFFER_IAP_price = "----";
+
+  // Grants and the starter offer ("any" flag held as 0/1).
+  int32_t GLB_PURCHASE_AMOUNT = 0;
+  int32_t GLB_NO_MORE_ADS = 0;
+  int32_t GLB_Stats_IAP_purchased = 0;
+  double GLB_IAP_OFFER_LOYAL_N_NEW_USERS = 0;
+
+  // Ads ("any" banner flag held as 0/1; reward in hundredths).
+  bool GLB_NO_ADS_PURCHASED = false;
+  std::string GLB_Ad_unit = "--";
+  bool GLB_PERSONALIZED_ADS = false;
+  double GLB_BANNER_LOADED = 0;
+  bool GLB_INIT_AD_SDK_STATUS = false;
+  int32_t GLB_TOTAL_ADS_REWARDED = 0;
+  int32_t GLB_TOTAL_ADS_INTERSTITIAL = 0;
+  int32_t GLB_ADS_REWARD_AMOUNT = 250;
+
+  // Rating prompt and its reward in hundredths.
+  int32_t GAIN_Rate_me = 0;
+  bool GLB_RATEBOX_STATUS = false;
+  bool GLB_Rate_BTN_pressed = false;
+  bool GLB_rateme_initialized = false;
+
+  // ==== Methods: game state and start-up (src/core) ====
+  // Start-up: the start script, its timer, the three roads and the lobby road.
+  void BOOT_GAME_ROOT();
+  void timer_onlaunch_loadbdd_Listener();
+  void CHECK_FIRSTUX();
+  bool CHECK_APP_VERSION();
+  void saveFile();
+  void firstRun();
+  void RUN_APP_GOOD_CASE();
+  void MAIN_MENU_LAUNCHER();
+  int32_t stored_tutostep();  // the step in "TutoStep", 0 when none (or not 1-3)
+  void store_tutostep(int32_t step);
+  void place_root_artwork();  // the band, debug holder, card board and pay-table area
+  // Loading, branding and first-use screens.
+  bool Launch_Main_loading_screen();
+  bool Launch_Branding_screen();
+  void Kill_Main_loading_screen();
+  void Kill_Branding_screen();
+  void Construct_Terms_service_FTUX();
+  // Layout by device ratio, layer order and the play background.
+  void RATIO_DEVICE();
+  void apply_ratio_rule();
+  void redrawScreen();
+  void place_full_screen_art(DisplayObject& art) const;
+  void Construct_BG_UI_ActionPhase(const std::string& symbol);
+  void Make_sure_UI_layers_well_ordered();
+  // Platform identity and the message band.
+  bool isAND() const;
+  bool isIOS() const;
+  bool isWin() const;
+  void Tracing_trigger();
+  void Band_disappear();
+  void show_band_message(const std::string& text);  // Tracing_trigger, then the band's text
+  // Connectivity probe (`monitor` holds the request id of the probe in flight) and notices.
+  void checkInternetConnection_INIT_BOOT();
+  void IsConnexion_APPINIT(int32_t probe, bool available);
+  void onNetworkChange();
+  void netConnectivity(int32_t probe, bool available);
+  void IC_checker(bool available);
+  bool IsConnexion(bool available);
+  void IC_Notifier_process();
+  void popup_IC_msg_launcher();
+  int32_t start_probe(bool at_boot);
+  void stop_probe(int32_t probe);
+  // Debug overlay toggle.
+  void Open_Setting_popup();
+  void Show_cheat_debug();
+  void Hide_cheat_debug();
+  // Time, number and random utilities; player id.
+  double TIMESPAN_CALCULATOR(const Date& a, const Date& b) const;
+  std::string getHours_BetweenDates(const Date& a, const Date& b) const;
+  std::string GET_Day_Hours_Min_Sec_BetweenDates(const Date& a, const Date& b) const;
+  std::string getmin_sec_BetweenDates(const Date& a, const Date& b) const;
+  std::string Number_formatter(double value, int32_t decimals, int32_t divisor) const;
+  double randomRange_inclusive(double min, double max) const;
+  int32_t randomizer_powered(int32_t min, int32_t max, double power) const;
+  std::string Generate_User_ID();
+  std::string Generate_Fake_User_ID();
+  // Stores, lifecycle, sounds and scheduler of this subsystem (stores_*.cpp, app_lifecycle.cpp,
+  // sounds.cpp, one_second_scheduler.cpp).
+  void INIT_or_COLLECT_RIZUZORVALUES();
+  void LOAD_STATS_STATUS();
+  void SO_SAVE_DATE_FIRST_LAUNCH();
+  void SO_LOAD_DATE_LAST_REFRESH_SCORE_PLAYER_TOURNAMENT();
+  int32_t GET_ADS_SEEN_LAST_SESSION();
+  int32_t GET_TOTAL_INTERSTITIAL_SEEN();
+  int32_t GET_ADS_EXTEND_CLOVER_LAST_SESSION();
+  void START_LISTEN_ENTER_QUIT_APP();
+  void activate();
+  void deactivate();
+  void CHECK_DATES__HELLO_BYE();
+  void LOAD_DATE_FIRST_LAUNCH();
+  void PlaySoundFX_Click_standard();
+  void Play_SONG();
+  void onGLB_TIMER_VIP_timeleft_checker();
+
+  // ==== Methods: video poker engine (src/engine) ====
+
+  // ==== Methods: play screen and effects (src/table) ====
+  // Called by start-up and the lobby road (screen_constructors.cpp, info_box_calls.cpp,
+  // particles_touch.cpp, bottom_hud_calls.cpp).
+  void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
+  void KILL_POPUP_IAP();
+  void Bounce_motion_effect(DisplayObject* target);
+  void CALL_KILL_INFO_BOX_OVERLAY();
+  void trigger_particle_touch(PointerEvent& event);
+  void close_bottom_HUD_Actionphase();  // the bar's kill
+
+  // ==== Methods: lobby and player profile (src/lobby) ====
+  // Screens that start-up and the settings button open (first_use_calls.cpp, settings_calls.cpp);
+  // each returns the new screen, or null while it is not built.
+  DisplayPtr create_first_use_screen();
+  DisplayPtr create_settings_screen();
+
+  // ==== Methods: rewards, collections and bonuses (src/rewards) ====
+  // Loaded at start-up (collections.cpp, bonus_timers.cpp) and closed by the lobby road
+  // (screen_closers.cpp).
+  void INIT_GLB_ARRAY_ITEMS_COLLECTION_DICTIONNARY();
+  void INIT_GLB_ARRAY_BACKGROUND_COLLECTION_DICTIONNARY();
+  void INIT_GLB_ARRAY_PACKOFCARDS_COLLECTION_DICTIONNARY();
+  void SO_CHECK_DELUXE_COIN_OFFER();
+  void SO_CHECK_LOAD_CONNEXION_BONUS_INFOS();
+  void CHECK_DATE_LAST_CONNEXION_BONUS();
+  void CHECK_DATE_LAST_DAILY_UNLOCK_GAME();
+  void close_popup_Gift_notice();                  // kill_popup_gift_coin
+  void close_popup_Stat_mission();                 // kill_popup_stats
+  void close_popup_info_jackpot_piggy_clover();    // KILL_popup_info_jackpot_piggy_clover
+  void close_popup_bonusconnect();                 // kill_popup_bonus_connec
+  void close_popup_GAIN_Ads_or_Timer_GIFT();       // kill
+
+  // ==== Methods: lucky clover and tournament modes (src/modes) ====
+  // Loaded at start-up (generated_players.cpp) and closed by the lobby road (screen_closers.cpp).
+  void INIT_GLB_ARRAY_LEADERBOARD_GEN_COLLECTION_DICTIONNARY();
+  void close_popup_Warning_drawing_card();  // kill_popup_warning_notif_drawing
+  void close_popup_Time_up_clover();        // KILL
+
+  // ==== Methods: shop, ads and outside services (src/services) ====
+  // Called by start-up (shop_catalogue.cpp, ads.cpp, notifications.cpp, analytics.cpp,
+  // rating_social.cpp) and closed by the lobby road (screen_closers.cpp).
+  void INIT_GLB_ARRAY_IAP_DICTIONNARY();
+  void INIT_AD_SDK();
+  void INIT_NOTIFICATION_SYSTEM();
+  void COLLECT_DATA_n_SEND_AMPLITUDE();
+  void FACEBOOK_INIT_SDK();
+  void Rateme_Now_dialog_INIT();
+  void close_popup_missing_credit();      // kill
+  void close_popup_Exclusive_starter();   // kill_popup_starter_offer
+};
+
+// The running game's root (null before start).
+GAME_ROOT* game_root();

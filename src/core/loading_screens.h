@@ -1,0 +1,29 @@
+#pragma once
+// The loading screen and the maker's branding screen: full-screen pictures that centre
+// themselves on the design at their set-up and close at once, without animation.
+#include <string>
+
+#include "platform/display.h"
+
+class FullScreenPicture : public MovieClip {
+public:
+  explicit FullScreenPicture(const std::string& symbol);
+  void setup() override;
+
+protected:
+  void close_now();  // removes its children, then itself
+};
+
+class popup_splash_loading_screen : public FullScreenPicture {
+public:
+  popup_splash_loading_screen() : FullScreenPicture("popup_splash_loading_screen") {}
+  std::string class_name() const override { return "popup_splash_loading_screen"; }
+  void Kill_Splash_LoadingScreen() { close_now(); }
+};
+
+class Popup_loading_BRANDING : public FullScreenPicture {
+public:
+  Popup_loading_BRANDING() : FullScreenPicture("Popup_loading_BRANDING") {}
+  std::string class_name() const override { return "Popup_loading_BRANDING"; }
+  void Kill_BrandingScreen() { close_now(); }
+};

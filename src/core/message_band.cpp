@@ -1,0 +1,38 @@
+// The sliding message band at the top of the screen.
+#include "core/game_root.h"
+#include "core/root_guard.h"
+#include "platform/services.h"
+
+namespace {
+const char* const band_disappear_tag = "Band_disappear";
+}
+
+void GAME_ROOT::Tracing_trigger() {
+  if (!Tracing_module) return;
+  const Stage& st = *services().stage;
+  Tracing_module->x = st.stageWidth() / 2.0 - Tracing_module->width() / 2;
+  if (Tracing_module->parent() == this) setChildIndex(Tracing_module.get(), numChildren() - 1);
+  else addChild(Tracing_module);
+  Tracing_ON = true;
+  TweenVars in;
+  in.y = 0;
+  tween(Tracing_module, 1, in, Ease::QuartOut);
+  // A trigger while the band is out restarts its two-second wait.
+  std::weak_ptr<void> owner = root_owner(this);
+  scheduler().cancel_calls(owner.lock().get(), band_disappear_tag);
+  delayed_call(2, [this] { Band_disappear(); }, owner, band_disappear_tag);
+}
+
+void GAME_ROOT::Band_disappear() {
+  Tracing_ON = false;
+  if (!Tracing_module) return;
+  TweenVars out;
+  out.y = -Tracing_module->height();
+  tween(Tracing_module, 1, out, Ease::QuartOut);
+}
+
+void GAME_ROOT::show_band_message(const std::string& text) {
+  Tracing_trigger();
+  if (!Tracing_module) return;
+  if (auto* field = Tracing_module->child_as<TextField>("tracing")) field->text(text);
+}

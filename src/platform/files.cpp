@@ -1,0 +1,137 @@
+#include "platform/files.h"
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes a descriptor when it goes out of scope.
+struct Fd {
+  int fd = -1;
+  explicit Fd(int value) : fd(value) {}
+  ~Fd() {
+    if (fd >= 0) ::close(fd);
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  // Closes now and reports whether the close succeeded (a late write error shows here).
+  bool close_checked() {
+    int value = fd;
+    fd = -1;
+    return ::close(value) == 0;
+  }
+};
+
+bool write_all(int fd, const std::string& data) {
+  size_t done = 0;
+  while (done < data.size()) {
+    ssize_t n = ::write(fd, data.data() + done, data.size() - done);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    done += static_cast<size_t>(n);
+  }
+  return true;
+}
+
+int fsync_retrying(int fd) {
+  int r;
+  do r = ::fsync(fd);
+  while (r != 0 && errno == EINTR);
+  return r;
+}
+
+}  // namespace
+
+bool write_file_atomically(const std::string& path, const std::string& data) {
+  if (path.empty()) return false;
+  const std::string tmp = path + ".tmp";
+  {
+    Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    if (out.fd < 0) return false;
+    bool ok = write_all(out.fd, data) && fsync_retrying(out.fd) == 0;
+    ok = out.close_checked() && ok;
+    if (!ok) {
+      ::unlink(tmp.c_str());
+      return false;
+    }
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    ::unlink(tmp.c_str());
+    return false;
+  }
+  // Sync the folder so the rename itself survives a crash.
+  std::string folder = fs::path(path).parent_path().string();
+  if (folder.empty()) folder = ".";
+  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd >= 0) fsync_retrying(dir.fd);
+  return true;
+}
+
+std::optional<std::string> read_file(const std::string& path) {
+  Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (in.fd < 0) return std::nullopt;
+  struct stat st {};
+  if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  std::string data;
+  char buffer[16384];
+  for (;;) {
+    ssize_t n = ::read(in.fd, buffer, sizeof buffer);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    data.append(buffer, static_cast<size_t>(n));
+  }
+  return data;
+}
+
+// A path inside the data folder: relative, no "..", no NUL. "." and empty parts are dropped.
+std::optional<std::string> AppFiles::resolve(const std::string& relative_path) const {
+  if (relative_path.empty() || relative_path[0] == '/' || folder_.empty()) return std::nullopt;
+  if (relative_path.find('\0') != std::string::npos) return std::nullopt;
+  std::vector<std::string> parts;
+  size_t start = 0;
+  while (start <= relative_path.size()) {
+    size_t end = relative_path.find('/', start);
+    if (end == std::string::npos) end = relative_path.size();
+    std::string part = relative_path.substr(start, end - start);
+    if (part == "..") return std::nullopt;
+    if (!part.empty() && part != ".") parts.push_back(std::move(part));
+    start = end + 1;
+  }
+  if (parts.empty()) return std::nullopt;
+  std::string out = folder_;
+  for (const std::string& part : parts) out += "/" + part;
+  return out;
+}
+
+std::optional<std::string> AppFiles::read_text(const std::string& relative_path) const {
+  std::optional<std::string> path = resolve(relative_path);
+  if (!path) return std::nullopt;
+  return read_file(*path);
+}
+
+bool AppFiles::write_text(const std::string& relative_path, const std::string& utf8) const {
+  std::optional<std::string> path = resolve(relative_path);
+  if (!path) return false;
+  std::error_code ec;
+  fs::create_directories(fs::path(*path).parent_path(), ec);
+  if (ec) return false;
+  return write_file_atomically(*path, utf8);
+}
+
+bool AppFiles::exists(const std::string& relative_path) const {
+  std::optional<std::string> path = resolve(relative_path);
+  std::error_code ec;
+  return path && fs::is_regular_file(*path, ec);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// HTTP through libcurl's multi interface: transfers advance when the frame loop polls, and
+// their callbacks run there, on the game thread. URLs are never logged (they may hold keys).
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/http.h"
+
+class CurlHttp : public Http {
+public:
+  CurlHttp();
+  ~CurlHttp() override;
+  int send(const HttpRequest& request, std::function<void(const HttpResponse&)> done) override;
+  void cancel(int id) override;
+  void poll() override;
+  // Transfers in flight (the loop polls often while there are any).
+  bool busy() const { return !transfers_.empty() || !failed_.empty(); }
+  // Callbacks run so far (the loop redraws after any).
+  uint64_t completed() const { return completed_; }
+
+private:
+  struct Transfer;
+  void* multi_ = nullptr;  // CURLM*
+  std::map<int, std::unique_ptr<Transfer>> transfers_;
+  std::vector<std::pair<int, std::function<void(const HttpResponse&)>>> failed_;
+  int next_id_ = 1;
+  uint64_t completed_ = 0;
+};

@@ -1,0 +1,75 @@
+#include "platform/sdl/image.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+uint64_t next_image_id = 1;
+
+uint8_t clamp_channel(double v) {
+  return static_cast<uint8_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0));
+}
+}  // namespace
+
+Image::~Image() {
+  if (surface) SDL_FreeSurface(surface);
+}
+
+ImagePtr make_image(SDL_Surface* surface, bool white) {
+  if (!surface) return nullptr;
+  if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!converted) return nullptr;
+    surface = converted;
+  }
+  auto image = std::make_shared<Image>();
+  image->surface = surface;
+  image->id = next_image_id++;
+  image->white = white;
+  return image;
+}
+
+SDL_Surface* tinted_copy(SDL_Surface* source, const ColorTransform& ct) {
+  if (!source) return nullptr;
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  // Lookup tables: one per channel, so the pass is a few loads per pixel.
+  uint8_t lut_r[256], lut_g[256], lut_b[256], lut_a[256];
+  for (int i = 0; i < 256; ++i) {
+    lut_r[i] = clamp_channel(i * ct.redMultiplier + ct.redOffset);
+    lut_g[i] = clamp_channel(i * ct.greenMultiplier + ct.greenOffset);
+    lut_b[i] = clamp_channel(i * ct.blueMultiplier + ct.blueOffset);
+    lut_a[i] = clamp_channel(i + ct.alphaOffset);
+  }
+  SDL_LockSurface(source);
+  for (int y = 0; y < source->h; ++y) {
+    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) + y * source->pitch);
+    auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < source->w; ++x) {
+      uint32_t p = src[x];
+      uint32_t a = lut_a[p >> 24];
+      uint32_t r = lut_r[(p >> 16) & 0xFF], g = lut_g[(p >> 8) & 0xFF], b = lut_b[p & 0xFF];
+      dst[x] = (a << 24) | (r << 16) | (g << 8) | b;
+    }
+  }
+  SDL_UnlockSurface(source);
+  return out;
+}
+
+void unpremultiply(SDL_Surface* surface) {
+  if (!surface || surface->format->BytesPerPixel != 4) return;
+  const SDL_PixelFormat* f = surface->format;
+  SDL_LockSurface(surface);
+  for (int y = 0; y < surface->h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+    for (int x = 0; x < surface->w; ++x) {
+      uint8_t r, g, b, a;
+      SDL_GetRGBA(row[x], f, &r, &g, &b, &a);
+      if (a == 0 || a == 255) continue;
+      auto up = [a](uint8_t c) { return static_cast<uint8_t>(std::min(255, (c * 255 + a / 2) / a)); };
+      row[x] = SDL_MapRGBA(f, up(r), up(g), up(b), a);
+    }
+  }
+  SDL_UnlockSurface(surface);
+}

@@ -1,0 +1,31 @@
+#pragma once
+// A decoded picture held as an SDL surface (ARGB8888, straight alpha), shared between the
+// caches that rasterise it and the renderers that upload it. Each image has a unique id so
+// texture caches never confuse a freed surface with a new one at the same address.
+#include <cstdint>
+#include <memory>
+
+#include <SDL.h>
+
+#include "platform/geometry.h"
+
+struct Image {
+  SDL_Surface* surface = nullptr;
+  uint64_t id = 0;
+  bool white = false;  // glyph coverage in white: the colour comes from the vertex colour
+  Image() = default;
+  Image(const Image&) = delete;
+  Image& operator=(const Image&) = delete;
+  ~Image();
+  int w() const { return surface ? surface->w : 0; }
+  int h() const { return surface ? surface->h : 0; }
+};
+using ImagePtr = std::shared_ptr<Image>;
+
+// Takes ownership of `surface` (converted to ARGB8888 when needed); null for a null surface.
+ImagePtr make_image(SDL_Surface* surface, bool white = false);
+// A copy with the colour transform's channel multipliers and offsets applied to the pixels
+// (the alpha multiplier is left to the draw call).
+SDL_Surface* tinted_copy(SDL_Surface* source, const ColorTransform& ct);
+// Undoes the premultiplication left by blending onto a transparent surface.
+void unpremultiply(SDL_Surface* surface);

@@ -1,0 +1,49 @@
+#pragma once
+// Drawing the display tree without a window, with SDL's software renderer: screenshots,
+// drawing an object into a Bitmap's pixels, the SDL2_ttf text metrics and the art cache.
+// Headless: needs no display and no video driver.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class Bitmap;
+class DisplayObject;
+class Stage;
+
+// Draws the stage at its size on opaque black and saves it as a PNG; false on failure.
+bool render_stage_to_png(Stage& stage, const std::string& path);
+// Installs the SDL2_ttf-backed FontMetrics (fonts only, no video). False, with a warning,
+// when no font could be opened: the estimate stays installed.
+bool install_desktop_font_metrics();
+// Draws `object` (its own position, scale and rotation left out; `scale` applied) into a
+// transparent buffer: fills out.pixels (0xRRGGBBAA, row-major), pixel_width/height, and
+// art_x/art_y/art_width/art_height so the bitmap covers the object's bounds in its own units.
+bool draw_to_bitmap(const DisplayObject& object, Bitmap& out, double scale = 1);
+// Reads a PNG (any SDL2_image format) as 0xRRGGBBAA values; false when unreadable.
+bool read_png(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height);
+// SVG rasterisations so far: a picture drawn again at the same size adds none.
+uint64_t art_rasterise_count();
+// Folder the art files are read from; empty restores <asset dir>/art. Clears the art cache.
+void set_art_folder(const std::string& folder);
+
+// A software renderer drawing into its own RGBA surface; keeps its caches between draws.
+class OffscreenRenderer {
+public:
+  OffscreenRenderer(int width, int height);
+  ~OffscreenRenderer();
+  OffscreenRenderer(const OffscreenRenderer&) = delete;
+  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+  bool ok() const;
+  int width() const;
+  int height() const;
+  // Clears to `background` (0xRRGGBB) and draws the stage.
+  void draw(Stage& stage, uint32_t background = 0x000000);
+  bool save_png(const std::string& path) const;
+  // The surface as 0xRRGGBBAA values, row-major.
+  std::vector<uint32_t> pixels() const;
+
+private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};

@@ -1,0 +1,183 @@
+#include "platform/sdl/renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/color.h"
+#include "platform/sdl/tessellate.h"
+
+namespace {
+constexpr uint64_t eviction_period = 120;  // frames between cache sweeps
+constexpr uint64_t max_unused_frames = 300;
+
+int device_edge(double v) { return static_cast<int>(std::lround(std::clamp(v, -1e7, 1e7))); }
+
+bool finite_matrix(const Matrix& m) {
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
+         std::isfinite(m.tx) && std::isfinite(m.ty);
+}
+
+template <class Map>
+void evict_unused(Map& map, uint64_t frame, void (*release)(typename Map::mapped_type&)) {
+  for (auto it = map.begin(); it != map.end();) {
+    if (it->second.used + max_unused_frames < frame) {
+      if (release) release(it->second);
+      it = map.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+}  // namespace
+
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+TreeRenderer::~TreeRenderer() { drop_textures(); }
+
+void TreeRenderer::drop_textures() {
+  for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
+  for (auto& [key, t] : tinted_) SDL_DestroyTexture(t.texture);
+  textures_.clear();
+  tinted_.clear();
+}
+
+void TreeRenderer::end_frame() {
+  ++frame_;
+  if (frame_ % eviction_period != 0) return;
+  auto release = [](Texture& t) { SDL_DestroyTexture(t.texture); };
+  evict_unused(textures_, frame_, +release);
+  evict_unused(tinted_, frame_, +release);
+  evict_unused<decltype(texts_)>(texts_, frame_, nullptr);
+  evict_unused<decltype(pixels_)>(pixels_, frame_, nullptr);
+}
+
+void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
+  SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
+  clip_known_ = false;
+  apply_clip(std::nullopt);
+  SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  draw_node(stage, State{}, nullptr);
+  stage.dirty = false;
+}
+
+void TreeRenderer::draw_object_content(const DisplayObject& object, const Matrix& m) {
+  SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
+  clip_known_ = false;
+  apply_clip(std::nullopt);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  draw_node(object, State{}, &m);
+}
+
+void TreeRenderer::draw_node(const DisplayObject& object, const State& parent, const Matrix* content_matrix) {
+  if (!object.visible) return;
+  State s = parent;
+  s.m = content_matrix ? *content_matrix : parent.m * object.local_matrix();
+  if (!finite_matrix(s.m)) return;
+  ColorTransform own = object.colorTransform;
+  own.alphaMultiplier *= std::clamp(std::isfinite(object.alpha) ? object.alpha : 0.0, 0.0, 1.0);
+  s.ct = compose_color(parent.ct, own);
+  if (s.ct.alphaMultiplier <= 0 && s.ct.alphaOffset <= 0) return;
+  if (object.maskRect) {
+    Rect r = s.m.apply(*object.maskRect);
+    SDL_Rect clip{device_edge(r.x), device_edge(r.y), 0, 0};
+    clip.w = device_edge(r.right()) - clip.x;
+    clip.h = device_edge(r.bottom()) - clip.y;
+    SDL_Rect bounds = parent.clip ? *parent.clip : SDL_Rect{0, 0, target_w_, target_h_};
+    SDL_Rect both;
+    if (!SDL_IntersectRect(&clip, &bounds, &both)) return;
+    s.clip = both;
+  }
+  if (!object.filters.empty()) s.filters = &object.filters;
+
+  if (const auto* text = dynamic_cast<const TextField*>(&object)) {
+    draw_text(*text, s);
+  } else if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    draw_bitmap(*bitmap, s);
+  } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
+    draw_graphics(shape->graphics, s);
+  } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
+    if (const Graphics* g = sprite->graphics_if_any()) draw_graphics(*g, s);
+    draw_children(*sprite, s);
+  } else {
+    object.visit_children([&](DisplayObject& child) { draw_node(child, s, nullptr); });
+  }
+}
+
+void TreeRenderer::draw_children(const Sprite& sprite, const State& s) {
+  for (const DisplayPtr& child : sprite.children())
+    if (child) draw_node(*child, s, nullptr);
+}
+
+void TreeRenderer::apply_clip(const std::optional<SDL_Rect>& clip) {
+  if (clip_known_ && applied_clip_.has_value() == clip.has_value() &&
+      (!clip || (clip->x == applied_clip_->x && clip->y == applied_clip_->y && clip->w == applied_clip_->w &&
+                 clip->h == applied_clip_->h)))
+    return;
+  SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
+  applied_clip_ = clip;
+  clip_known_ = true;
+}
+
+bool TreeRenderer::visible_on_target(const Rect& r) const {
+  return r.right() > 0 && r.bottom() > 0 && r.x < target_w_ && r.y < target_h_ && std::isfinite(r.x) &&
+         std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
+}
+
+void TreeRenderer::draw_graphics(const Graphics& g, const State& s) {
+  if (g.commands().empty()) return;
+  double pad = 1;
+  for (const auto& c : g.commands())
+    if (c.stroked) pad = std::max(pad, c.line_width);
+  Rect b = g.bounds();
+  b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
+  if (!visible_on_target(s.m.apply(b))) return;
+  vertices_.clear();
+  for (const auto& c : g.commands()) {
+    SDL_Color fill = transformed_color(c.fill_color, c.fill_alpha, s.ct);
+    SDL_Color line = transformed_color(c.line_color, c.line_alpha, s.ct);
+    tess::command(c, s.m, fill, line, vertices_);
+  }
+  if (vertices_.empty()) return;
+  apply_clip(s.clip);
+  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+}
+
+void TreeRenderer::draw_placeholder(const std::string& label, const Rect& box, const State& s) {
+  Graphics::Command c;
+  c.kind = Graphics::Command::Kind::Rect;
+  c.x = box.x;
+  c.y = box.y;
+  c.w = box.width;
+  c.h = box.height;
+  c.filled = c.stroked = true;
+  c.fill_color = 0x3A3A3A;
+  c.fill_alpha = 0.6;
+  c.line_color = 0xB0B0B0;
+  c.line_width = 1;
+  vertices_.clear();
+  tess::command(c, s.m, transformed_color(c.fill_color, c.fill_alpha, s.ct),
+                transformed_color(c.line_color, c.line_alpha, s.ct), vertices_);
+  apply_clip(s.clip);
+  if (!vertices_.empty())
+    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
+  double scale = std::max(std::hypot(s.m.a, s.m.b), std::hypot(s.m.c, s.m.d));
+  double size = std::min(12.0, box.height / 3);
+  int px = static_cast<int>(std::lround(size * scale));
+  if (px < 6) return;
+  ImagePtr img = text_image(label, px, true, 0);
+  if (!img) return;
+  double k = size / px, w = img->w() * k, h = img->h() * k;
+  if (w > box.width) {
+    h *= box.width / w;
+    w = box.width;
+  }
+  Rect dest{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
+  State plain = s;
+  plain.filters = nullptr;
+  draw_image(img, dest, plain, 0xE0E0E0);
+}

@@ -1,0 +1,88 @@
+#pragma once
+// Draws the display tree with an SDL_Renderer (a window's, or a software renderer on a
+// surface). Transforms go through SDL_RenderGeometry so rotation, skew and mirroring work;
+// colour transforms use vertex colours for multipliers and pre-tinted textures for offsets;
+// masks become clip rectangles; filters draw offset copies in the filter colour beneath.
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <SDL.h>
+
+#include "platform/display.h"
+#include "platform/sdl/image.h"
+#include "platform/stage.h"
+#include "platform/text.h"
+
+class TreeRenderer {
+public:
+  explicit TreeRenderer(SDL_Renderer* renderer);
+  ~TreeRenderer();
+  TreeRenderer(const TreeRenderer&) = delete;
+  TreeRenderer& operator=(const TreeRenderer&) = delete;
+
+  // Clears to `background` (0xRRGGBB, opaque) and draws the stage; clears its dirty flag.
+  void draw_stage(Stage& stage, uint32_t background = 0x000000);
+  // Draws `object` with `m` in place of its own position, scale and rotation (its colour
+  // transform, mask and filters still apply). The target is not cleared.
+  void draw_object_content(const DisplayObject& object, const Matrix& m);
+  // Forgets every texture (the device lost them).
+  void drop_textures();
+  // Ends a frame: textures unused for a while are released.
+  void end_frame();
+
+private:
+  struct State {
+    Matrix m;
+    ColorTransform ct;
+    std::optional<SDL_Rect> clip;
+    const std::vector<Filter>* filters = nullptr;
+  };
+  struct Texture {
+    SDL_Texture* texture = nullptr;
+    uint64_t used = 0;
+  };
+  struct TextEntry {
+    ImagePtr image;
+    uint64_t used = 0;
+  };
+  struct PixelEntry {
+    uint64_t hash = 0;
+    ImagePtr image;
+    uint64_t used = 0;
+  };
+  using TextKey = std::tuple<std::string, int, bool, int>;
+  using TintKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
+
+  void draw_node(const DisplayObject& object, const State& parent, const Matrix* content_matrix);
+  void draw_children(const Sprite& sprite, const State& s);
+  void draw_graphics(const Graphics& g, const State& s);
+  void draw_bitmap(const Bitmap& bitmap, const State& s);
+  void draw_text(const TextField& field, const State& s);
+  void draw_placeholder(const std::string& label, const Rect& box, const State& s);
+  // One picture into `dest` (own coordinates). `base` is the colour of white images.
+  void draw_image(const ImagePtr& image, const Rect& dest, const State& s, uint32_t base = 0xFFFFFF);
+  // Copies of the picture in the filters' colours, beneath it.
+  void draw_filter_copies(const ImagePtr& image, const Rect& dest, const State& s);
+  void submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color);
+  void apply_clip(const std::optional<SDL_Rect>& clip);
+  bool visible_on_target(const Rect& device_bounds) const;
+  SDL_Texture* texture_for(const ImagePtr& image);
+  SDL_Texture* tinted_texture_for(const ImagePtr& image, const ColorTransform& ct);
+  ImagePtr text_image(const std::string& text, int px, bool bold, double spacing_px);
+  ImagePtr pixel_image(const Bitmap& bitmap);
+
+  SDL_Renderer* renderer_;
+  uint64_t frame_ = 1;
+  int target_w_ = 0, target_h_ = 0;
+  std::optional<SDL_Rect> applied_clip_;
+  bool clip_known_ = false;
+  std::map<uint64_t, Texture> textures_;
+  std::map<TintKey, Texture> tinted_;
+  std::map<TextKey, TextEntry> texts_;
+  std::map<const Bitmap*, PixelEntry> pixels_;
+  std::vector<SDL_Vertex> vertices_;
+};

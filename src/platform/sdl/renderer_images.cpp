@@ -1,0 +1,274 @@
+// Pictures, text and filters of the tree renderer.
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/art.h"
+#include "platform/sdl/color.h"
+#include "platform/sdl/fonts.h"
+#include "platform/sdl/renderer.h"
+
+namespace {
+
+constexpr int max_text_px = 512;
+constexpr int max_bitmap_side = 16384;
+
+bool needs_baking(const ColorTransform& ct) {
+  return ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0 ||
+         ct.redMultiplier > 1 || ct.greenMultiplier > 1 || ct.blueMultiplier > 1;
+}
+
+int quantised(double v, double steps) {
+  return static_cast<int>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, -64.0, 64.0) * steps));
+}
+
+double device_scale(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
+
+uint64_t hash_pixels(const std::vector<uint32_t>& pixels, int w, int h) {
+  uint64_t hash = 1469598103934665603ull ^ (static_cast<uint64_t>(w) << 32) ^ static_cast<uint64_t>(h);
+  for (uint32_t p : pixels) hash = (hash ^ p) * 1099511628211ull;
+  return hash;
+}
+
+struct Offset {
+  double dx, dy, alpha;
+};
+
+// Where the copies of one filter go, in own coordinates, with each copy's alpha.
+std::vector<Offset> filter_offsets(const Filter& f) {
+  std::vector<Offset> out;
+  double alpha = std::clamp(std::isfinite(f.alpha) ? f.alpha : 0.0, 0.0, 1.0);
+  if (alpha <= 0) return out;
+  auto ring = [&](double r, int n, double a, double phase) {
+    for (int i = 0; i < n; ++i) {
+      double t = phase + 2 * 3.14159265358979 * i / n;
+      out.push_back({r * std::cos(t), r * std::sin(t), a});
+    }
+  };
+  double strength = std::clamp(std::isfinite(f.strength) ? f.strength : 1.0, 0.0, 255.0);
+  double blur = std::clamp(std::isfinite(f.blur) ? f.blur : 0.0, 0.0, 64.0);
+  switch (f.kind) {
+    case Filter::Kind::Glow: {
+      double r = std::max(1.0, blur / 2);
+      double a = alpha * std::clamp(0.15 * strength, 0.1, 1.0);
+      ring(r, 8, a, 0);
+      if (r > 1.5) ring(r / 2, 8, a, 0.39);
+      break;
+    }
+    case Filter::Kind::Outline: {
+      double r = std::clamp(strength, 1.0, 16.0);
+      ring(r, 8, alpha, 0);
+      if (r > 2) ring(r, 8, alpha, 0.39);
+      break;
+    }
+    case Filter::Kind::DropShadow: {
+      double d = std::clamp(std::isfinite(f.distance) ? f.distance : 0.0, 0.0, 256.0);
+      out.push_back({d * 0.7071, d * 0.7071, alpha});
+      if (blur > 2) ring(blur / 4, 6, alpha * 0.35, 0);
+      for (size_t i = 1; i < out.size(); ++i) {
+        out[i].dx += d * 0.7071;
+        out[i].dy += d * 0.7071;
+      }
+      break;
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+SDL_Texture* TreeRenderer::texture_for(const ImagePtr& image) {
+  auto found = textures_.find(image->id);
+  if (found != textures_.end()) {
+    found->second.used = frame_;
+    return found->second.texture;
+  }
+  SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, image->surface);
+  if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  textures_[image->id] = {t, frame_};
+  return t;
+}
+
+SDL_Texture* TreeRenderer::tinted_texture_for(const ImagePtr& image, const ColorTransform& ct) {
+  TintKey key{image->id, quantised(ct.redMultiplier, 128), quantised(ct.greenMultiplier, 128),
+              quantised(ct.blueMultiplier, 128), quantised(ct.redOffset, 1), quantised(ct.greenOffset, 1),
+              quantised(ct.blueOffset, 1), quantised(ct.alphaOffset, 1)};
+  auto found = tinted_.find(key);
+  if (found != tinted_.end()) {
+    found->second.used = frame_;
+    return found->second.texture;
+  }
+  SDL_Texture* t = nullptr;
+  if (SDL_Surface* s = tinted_copy(image->surface, ct)) {
+    t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+  }
+  tinted_[key] = {t, frame_};
+  return t;
+}
+
+void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color) {
+  if (std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9) {
+    // Axis-aligned: a plain copy, mirrored by flip flags.
+    double x0 = m.a * dest.x + m.tx, x1 = m.a * dest.right() + m.tx;
+    double y0 = m.d * dest.y + m.ty, y1 = m.d * dest.bottom() + m.ty;
+    int flip = SDL_FLIP_NONE;
+    if (x1 < x0) {
+      std::swap(x0, x1);
+      flip |= SDL_FLIP_HORIZONTAL;
+    }
+    if (y1 < y0) {
+      std::swap(y0, y1);
+      flip |= SDL_FLIP_VERTICAL;
+    }
+    SDL_FRect r{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(texture, color.a);
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return;
+  }
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  const Point corners[4] = {{dest.x, dest.y}, {dest.right(), dest.y}, {dest.right(), dest.bottom()}, {dest.x, dest.bottom()}};
+  const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+  SDL_Vertex v[4];
+  for (int i = 0; i < 4; ++i) {
+    Point p = m.apply(corners[i]);
+    v[i].position = {static_cast<float>(p.x), static_cast<float>(p.y)};
+    v[i].color = color;
+    v[i].tex_coord = uv[i];
+  }
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void TreeRenderer::draw_image(const ImagePtr& image, const Rect& dest, const State& s, uint32_t base) {
+  if (!image || !image->surface || dest.empty()) return;
+  if (!visible_on_target(s.m.apply(dest))) return;
+  const ColorTransform& ct = s.ct;
+  double am = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
+  SDL_Texture* texture = nullptr;
+  SDL_Color color{255, 255, 255, to_channel(255 * am)};
+  if (image->white) {
+    // White coverage: the whole colour comes from the vertex colour.
+    SDL_Color c = transformed_color(base, 1, ct);
+    color = {c.r, c.g, c.b, color.a};
+    texture = texture_for(image);
+  } else if (needs_baking(ct)) {
+    texture = tinted_texture_for(image, ct);
+  } else {
+    color = {to_channel(255 * ct.redMultiplier), to_channel(255 * ct.greenMultiplier),
+             to_channel(255 * ct.blueMultiplier), color.a};
+    texture = texture_for(image);
+  }
+  if (!texture || color.a == 0) return;
+  apply_clip(s.clip);
+  submit(texture, dest, s.m, color);
+}
+
+void TreeRenderer::draw_filter_copies(const ImagePtr& image, const Rect& dest, const State& s) {
+  if (!s.filters || !image) return;
+  for (const Filter& f : *s.filters) {
+    for (const Offset& o : filter_offsets(f)) {
+      State copy = s;
+      // The filter colour, itself seen through the object's colour transform.
+      SDL_Color c = transformed_color(f.color, 1, s.ct);
+      copy.ct = ColorTransform{};
+      copy.ct.redMultiplier = copy.ct.greenMultiplier = copy.ct.blueMultiplier = 0;
+      copy.ct.redOffset = c.r;
+      copy.ct.greenOffset = c.g;
+      copy.ct.blueOffset = c.b;
+      copy.ct.alphaMultiplier = s.ct.alphaMultiplier * o.alpha;
+      draw_image(image, {dest.x + o.dx, dest.y + o.dy, dest.width, dest.height}, copy);
+    }
+  }
+}
+
+ImagePtr TreeRenderer::text_image(const std::string& text, int px, bool bold, double spacing_px) {
+  TextKey key{text, px, bold, static_cast<int>(std::lround(spacing_px * 10))};
+  auto found = texts_.find(key);
+  if (found != texts_.end()) {
+    found->second.used = frame_;
+    return found->second.image;
+  }
+  ImagePtr image = render_text_line(text, px, bold, spacing_px);
+  texts_[key] = {image, frame_};
+  return image;
+}
+
+void TreeRenderer::draw_text(const TextField& field, const State& s) {
+  double size = field.format.size;
+  double want = size * device_scale(s.m);
+  if (!(size > 0) || !std::isfinite(want) || want < 1) return;
+  const auto& lines = field.lines();
+  if (lines.empty()) return;
+  int px = std::clamp(static_cast<int>(std::lround(want)), 1, max_text_px);
+  double k = size / px;  // own units per texture pixel
+  double spacing = std::isfinite(field.format.letterSpacing) ? field.format.letterSpacing : 0;
+  const FontMetrics& metrics = font_metrics();
+  struct Piece {
+    ImagePtr image;
+    Rect dest;
+    uint32_t color;
+  };
+  std::vector<Piece> pieces;
+  for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
+    Point origin = field.line_origin(i);
+    double pen = 0;
+    bool first = true;
+    for (const TextRun& run : lines[i].runs) {
+      if (run.text.empty() || run.text == "\n") continue;
+      if (!first) pen += spacing;
+      first = false;
+      if (ImagePtr img = text_image(run.text, px, run.bold, spacing / k))
+        pieces.push_back({img, {origin.x + pen, origin.y, img->w() * k, img->h() * k}, run.color});
+      pen += metrics.line_width(run.text, size, run.bold, spacing);
+    }
+  }
+  for (const Piece& p : pieces) draw_filter_copies(p.image, p.dest, s);
+  for (const Piece& p : pieces) draw_image(p.image, p.dest, s, p.color);
+}
+
+ImagePtr TreeRenderer::pixel_image(const Bitmap& bitmap) {
+  int w = bitmap.pixel_width, h = bitmap.pixel_height;
+  if (w <= 0 || h <= 0 || w > max_bitmap_side || h > max_bitmap_side ||
+      bitmap.pixels.size() < static_cast<size_t>(w) * static_cast<size_t>(h))
+    return nullptr;
+  uint64_t hash = hash_pixels(bitmap.pixels, w, h);
+  auto found = pixels_.find(&bitmap);
+  if (found != pixels_.end() && found->second.hash == hash) {
+    found->second.used = frame_;
+    return found->second.image;
+  }
+  SDL_Surface* view = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(bitmap.pixels.data()), w, h, 32, w * 4,
+                                                         SDL_PIXELFORMAT_RGBA8888);
+  ImagePtr image;
+  if (view) {
+    image = make_image(SDL_ConvertSurfaceFormat(view, SDL_PIXELFORMAT_ARGB8888, 0));
+    SDL_FreeSurface(view);
+  }
+  pixels_[&bitmap] = {hash, image, frame_};
+  return image;
+}
+
+void TreeRenderer::draw_bitmap(const Bitmap& bitmap, const State& s) {
+  if (!bitmap.pixels.empty()) {
+    ImagePtr image = pixel_image(bitmap);
+    if (!image) return;
+    Rect dest{bitmap.art_x, bitmap.art_y, bitmap.art_width, bitmap.art_height};
+    if (dest.empty()) dest = {bitmap.art_x, bitmap.art_y, static_cast<double>(image->w()), static_cast<double>(image->h())};
+    if (SDL_Texture* t = texture_for(image))
+      SDL_SetTextureScaleMode(t, bitmap.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
+    draw_filter_copies(image, dest, s);
+    draw_image(image, dest, s);
+    return;
+  }
+  if (bitmap.art.empty()) return;
+  Rect dest = bitmap.local_bounds();
+  if (dest.empty() || !visible_on_target(s.m.apply(dest))) return;
+  ImagePtr image =
+      art_image(bitmap.art, dest.width * std::hypot(s.m.a, s.m.b), dest.height * std::hypot(s.m.c, s.m.d));
+  if (!image) return draw_placeholder(bitmap.art, dest, s);
+  draw_filter_copies(image, dest, s);
+  draw_image(image, dest, s);
+}

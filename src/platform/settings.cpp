@@ -1,0 +1,33 @@
+#include "platform/settings.h"
+
+#include <nlohmann/json.hpp>
+
+#include "platform/files.h"
+
+Settings::Settings()
+    : values_{
+          {"probe_url", "https://www.google.com/"},  // the connectivity probe
+          {"store_page_url", ""},
+          {"terms_url", ""},
+          {"privacy_url", ""},
+          {"analytics_host", ""},
+          {"analytics_key", ""},
+          {"ad_key_android", ""},
+          {"ad_key_ios", ""},
+          {"social_app_id", ""},
+      } {}
+
+void Settings::load_file(const std::string& path) {
+  std::optional<std::string> text = read_file(path);
+  if (!text) return;
+  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  if (j.is_discarded() || !j.is_object()) return;
+  for (auto it = j.begin(); it != j.end(); ++it) {
+    if (it->is_string()) values_[it.key()] = it->get<std::string>();
+  }
+}
+
+std::string Settings::get(const std::string& key) const {
+  auto it = values_.find(key);
+  return it == values_.end() ? std::string() : it->second;
+}

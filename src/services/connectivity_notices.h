@@ -1,0 +1,26 @@
+#pragma once
+// The offline icon and the no-network message.
+#include <string>
+
+#include "platform/display.h"
+
+// A picture at the top-right corner while the device is offline.
+class popup_IC_notifier : public MovieClip {
+public:
+  popup_IC_notifier();
+  std::string class_name() const override { return "popup_IC_notifier"; }
+  void kill_popup_up_IC_notifier();
+};
+
+// "No network available..." over a full-stage dimming, closed by its OK button.
+class popup_msg_IC_status : public MovieClip {
+public:
+  popup_msg_IC_status();
+  std::string class_name() const override { return "popup_msg_IC_status"; }
+  std::string txt_popup;
+  void setup() override;
+  void autokill_msgBasic();
+
+private:
+  int ok_listener_ = 0;
+};
