@@ -155,6 +155,7 @@ def glossy_colours(name):
         "purple": ("#D9A6FF", "#8E45C9", "#4F1A82", "#2A0B47"),
         "grey": ("#E6E6E6", "#9A9A9A", "#555555", "#2A2A2A"),
         "orange": ("#FFD08A", "#F28C1E", "#A8500A", "#5A2A04"),
+        "pink": ("#FFD0E0", "#F06A9A", "#A8245A", "#5A0A2A"),
     }[name]
 
 

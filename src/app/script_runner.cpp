@@ -165,6 +165,8 @@ private:
       auto* fake = dynamic_cast<FakeHttp*>(sv.http.get());
       if (!fake || (w[1] != "online" && w[1] != "offline")) throw ScriptError("network online|offline");
       fake->answer_status = w[1] == "online" ? 200 : 0;
+    } else if (cmd == "network-change") {
+      sv.lifecycle.raise_network_change();
     } else if (cmd == "boot") {
       if (root_) throw ScriptError("already booted");
       root_ = std::make_shared<GAME_ROOT>();
@@ -237,6 +239,28 @@ private:
     } else if (cmd == "http") {
       auto* fake = dynamic_cast<FakeHttp*>(sv.http.get());
       print("http", fake ? script_json::requests(*fake) : json::array());
+    } else if (cmd == "put-store") {
+      // Seeds a store before boot: put-store NAME KEY VALUE, VALUE in the stores' JSON form.
+      need_args(w, 3);
+      std::map<std::string, StoreValue> parsed;
+      if (!store_json::decode("{" + json(w[2]).dump() + ":" + w[3] + "}", parsed))
+        throw ScriptError("bad store value " + w[3]);
+      Store& store = sv.stores->open(w[1]);
+      for (auto& [key, item] : parsed) store.set(key, item);
+      if (!store.flush()) throw ScriptError("cannot write store " + w[1]);
+    } else if (cmd == "write-file") {
+      // Seeds an app-private file: write-file PATH TEXT, with \n for a newline.
+      need_args(w, 2);
+      std::string text;
+      for (size_t i = 0; i < w[2].size(); ++i) {
+        if (w[2][i] == '\\' && i + 1 < w[2].size() && w[2][i + 1] == 'n') {
+          text += '\n';
+          ++i;
+        } else {
+          text += w[2][i];
+        }
+      }
+      if (!sv.files->write_text(w[1], text)) throw ScriptError("cannot write " + w[1]);
     } else if (cmd == "screenshot") {
       need_args(w, 1);
       if (!render_stage_to_png(*sv.stage, w[1])) throw ScriptError("cannot write " + w[1]);

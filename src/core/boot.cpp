@@ -35,7 +35,11 @@ void GAME_ROOT::BOOT_GAME_ROOT() {
   GLB_OS = os_name_for_runtime(sv.runtime.version);
 
   // 2. The frame-rate and memory overlay inside its holder, on the right, hidden.
-  if (Debug_stats_memory_fps->numChildren() == 0) Debug_stats_memory_fps->addChild(sv.symbols.create("Stats_fps_memory"));
+  if (!Debug_stats_memory_fps->getChildByName("Stats_fps_memory")) {
+    std::shared_ptr<MovieClip> overlay = sv.symbols.create("Stats_fps_memory");
+    overlay->name = "Stats_fps_memory";
+    Debug_stats_memory_fps->addChild(overlay);
+  }
   Debug_stats_memory_fps->scaleX = Debug_stats_memory_fps->scaleY = 1.5;
   Debug_stats_memory_fps->x = sv.stage->stageWidth() - Debug_stats_memory_fps->width();
   Debug_stats_memory_fps->y = 200;
@@ -66,8 +70,7 @@ void GAME_ROOT::BOOT_GAME_ROOT() {
 
   // 9. Every tap on the stage starts a touch burst.
   sv.stage->add_stage_listener(
-      EventType::Tap, while_root_lives(this, [this](PointerEvent& e) { trigger_particle_touch(e); }),
-      root_owner(this));
+      EventType::Tap, while_root_lives(this, [this](PointerEvent& e) { trigger_particle_touch(e); }), root_owner(this));
 
   // 12. Start-up values.
   GLB_Tutostep_number = 1;

@@ -15,11 +15,15 @@ int32_t GAME_ROOT::start_probe(bool at_boot) {
   request.method = HttpRequest::Method::Head;
   request.url = url;
   auto probe = std::make_shared<int32_t>(0);
-  int id = services().http->send(request, while_root_lives(this, [this, probe, at_boot](const HttpResponse& answer) {
+  auto on_status = [this, probe, at_boot](const HttpResponse& answer) {
     if (*probe == 0 || *probe != monitor) return;  // stopped or replaced meanwhile
-    if (at_boot) IsConnexion_APPINIT(*probe, answer.ok());
-    else netConnectivity(*probe, answer.ok());
-  }));
+    if (at_boot) {
+      IsConnexion_APPINIT(*probe, answer.ok());
+    } else {
+      netConnectivity(*probe, answer.ok());
+    }
+  };
+  int id = services().http->send(request, while_root_lives(this, on_status));
   *probe = id;
   monitor = id;
   return id;

@@ -44,7 +44,8 @@ void GAME_ROOT::redrawScreen() {
     Board_Container->scaleX = Board_Container->scaleY = scale;
   }
   if (Tracing_module) Tracing_module->scaleX = Tracing_module->scaleY = DEVICE_RATIO;
-  if (Debug_stats_memory_fps) Debug_stats_memory_fps->x = services().stage->stageWidth() - Debug_stats_memory_fps->width();
+  if (Debug_stats_memory_fps)
+    Debug_stats_memory_fps->x = services().stage->stageWidth() - Debug_stats_memory_fps->width();
 }
 
 void GAME_ROOT::place_full_screen_art(DisplayObject& art) const {

@@ -1,9 +1,9 @@
 #include "core/loading_screens.h"
 
 #include "core/game_root.h"
-#include "core/symbol_art.h"
+#include "platform/services.h"
 
-FullScreenPicture::FullScreenPicture(const std::string& symbol) { adopt_symbol(*this, symbol); }
+FullScreenPicture::FullScreenPicture(const std::string& symbol) { services().symbols.build_into(*this, symbol); }
 
 void FullScreenPicture::setup() {
   GAME_ROOT* root = dynamic_cast<GAME_ROOT*>(parent());
@@ -32,7 +32,9 @@ bool GAME_ROOT::Launch_Main_loading_screen() {
   return launch_once<popup_splash_loading_screen>(*this, "popup_loading_screen");
 }
 
-bool GAME_ROOT::Launch_Branding_screen() { return launch_once<Popup_loading_BRANDING>(*this, "popup_loading_BRANDING"); }
+bool GAME_ROOT::Launch_Branding_screen() {
+  return launch_once<Popup_loading_BRANDING>(*this, "popup_loading_BRANDING");
+}
 
 void GAME_ROOT::Kill_Main_loading_screen() {
   if (auto* screen = child_as<popup_splash_loading_screen>("popup_loading_screen")) screen->Kill_Splash_LoadingScreen();

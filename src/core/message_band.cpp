@@ -11,8 +11,10 @@ void GAME_ROOT::Tracing_trigger() {
   if (!Tracing_module) return;
   const Stage& st = *services().stage;
   Tracing_module->x = st.stageWidth() / 2.0 - Tracing_module->width() / 2;
-  if (Tracing_module->parent() == this) setChildIndex(Tracing_module.get(), numChildren() - 1);
-  else addChild(Tracing_module);
+  if (Tracing_module->parent() == this)
+    setChildIndex(Tracing_module.get(), numChildren() - 1);
+  else
+    addChild(Tracing_module);
   Tracing_ON = true;
   TweenVars in;
   in.y = 0;
@@ -20,7 +22,8 @@ void GAME_ROOT::Tracing_trigger() {
   // A trigger while the band is out restarts its two-second wait.
   std::weak_ptr<void> owner = root_owner(this);
   scheduler().cancel_calls(owner.lock().get(), band_disappear_tag);
-  delayed_call(2, [this] { Band_disappear(); }, owner, band_disappear_tag);
+  delayed_call(
+      2, [this] { Band_disappear(); }, owner, band_disappear_tag);
 }
 
 void GAME_ROOT::Band_disappear() {

@@ -53,8 +53,10 @@ void GAME_ROOT::CHECK_FIRSTUX() {
     GLB_CLASSIC_GAME_LIST_UNLOCKED.resize(18, 1);
     GLB_Is_New_Version = true;
   }
-  if (stored_tutostep() == 0) firstRun();
-  else RUN_APP_GOOD_CASE();
+  if (stored_tutostep() == 0)
+    firstRun();
+  else
+    RUN_APP_GOOD_CASE();
 }
 
 void GAME_ROOT::firstRun() {

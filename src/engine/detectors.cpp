@@ -121,16 +121,17 @@ bool Check_if_Flush(const HandSlots& hand) {
 }
 
 StraightResult Check_if_Straight(const HandSlots& hand) {
-  std::array<bool, MAX_RANK + 1> present{};
+  // Bit r set: rank r is present.
+  uint32_t present = 0;
   for (int32_t rank : hand.GLB_ARRAY_RANK) {
-    if (rank_in_range(rank)) present[rank] = true;
+    if (rank_in_range(rank)) present |= 1u << rank;
   }
+  constexpr uint32_t FIVE_IN_A_ROW = 0x1F;
+  constexpr uint32_t TEN_TO_KING = 0xFu << 10;
   for (int32_t top = MAX_RANK; top >= 4; --top) {
-    if (!present[top]) continue;
-    bool run = true;
-    for (int32_t r = top - 4; r <= top; ++r) run = run && present[r];
-    if (run) return {true, false};
-    if (top == 13 && present[10] && present[11] && present[12] && present[ACE_RANK]) return {true, true};
+    if ((present & (1u << top)) == 0) continue;
+    if (((present >> (top - 4)) & FIVE_IN_A_ROW) == FIVE_IN_A_ROW) return {true, false};
+    if (top == 13 && (present & TEN_TO_KING) == TEN_TO_KING && (present & (1u << ACE_RANK)) != 0) return {true, true};
   }
   return {};
 }

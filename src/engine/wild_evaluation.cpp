@@ -1,7 +1,5 @@
 #include "engine/wild_evaluation.h"
 
-#include <algorithm>
-
 namespace engine {
 
 namespace {
@@ -11,32 +9,24 @@ constexpr int32_t ODD_RANK = 15;
 
 int32_t rank_index(int32_t rank) { return (rank >= 1 && rank <= JOKER_RANK) ? rank : ODD_RANK; }
 
-// Five consecutive ranks A-5 up to 10-A (the ace low or high, never both) hold every natural card.
-bool fits_straight_window(const std::array<int32_t, ODD_RANK + 1>& counts) {
-  for (int32_t low = 1; low <= 10; ++low) {
-    bool fits = true;
-    for (int32_t r = 1; r <= ODD_RANK && fits; ++r) {
-      if (counts[r] == 0) continue;
-      const int32_t position = (r == ACE_RANK && low == 10) ? 14 : r;
-      fits = r <= KING_RANK && position >= low && position <= low + 4;
-    }
-    if (fits) return true;
+constexpr uint32_t bit(int32_t rank) { return 1u << rank; }
+constexpr uint32_t ROYAL_RANKS = bit(1) | bit(10) | bit(11) | bit(12) | bit(13);
+
+// Five consecutive ranks, A-5 up to 9-K, or 10-J-Q-K-A (the ace low or high, never both), hold
+// every natural rank. `ranks` has bit r set for each natural rank r.
+bool fits_straight_window(uint32_t ranks) {
+  if ((ranks & ~ROYAL_RANKS) == 0) return true;
+  for (int32_t low = 1; low <= 9; ++low) {
+    if ((ranks & ~(0x1Fu << low)) == 0) return true;
   }
   return false;
-}
-
-bool all_royal_ranks(const std::array<int32_t, ODD_RANK + 1>& counts) {
-  for (int32_t r = 1; r <= ODD_RANK; ++r) {
-    if (counts[r] > 0 && r != ACE_RANK && (r < 10 || r > KING_RANK)) return false;
-  }
-  return true;
 }
 
 }  // namespace
 
 WildShape analyse_wild_hand(const HandSlots& hand, int32_t wild_rank, uint32_t paying_pair_ranks) {
   WildShape shape;
-  std::array<int32_t, ODD_RANK + 1> counts{};
+  int32_t counts[ODD_RANK + 1] = {};
   int32_t naturals = 0;
   bool suited = true;
   int32_t first_suit = 0;
@@ -46,21 +36,25 @@ WildShape analyse_wild_hand(const HandSlots& hand, int32_t wild_rank, uint32_t p
       ++shape.wild_count;
       continue;
     }
-    if (naturals == 0) first_suit = hand.GLB_ARRAY_SUIT[i];
-    suited = suited && hand.GLB_ARRAY_SUIT[i] == first_suit;
+    const int32_t suit = hand.GLB_ARRAY_SUIT[i];
+    if (naturals == 0) first_suit = suit;
+    suited = suited && suit == first_suit;
     ++counts[rank_index(rank)];
     ++naturals;
   }
   shape.natural_aces = counts[ACE_RANK];
 
   int32_t distinct = 0, most = 0, pair_groups = 0;
+  uint32_t rank_bits = 0;
   bool paying_pair = false, paying_single = false;
   for (int32_t r = 1; r <= ODD_RANK; ++r) {
-    if (counts[r] == 0) continue;
+    const int32_t n = counts[r];
+    if (n == 0) continue;
     ++distinct;
-    most = std::max(most, counts[r]);
+    rank_bits |= bit(r);
+    most = n > most ? n : most;
     const bool pays = r <= KING_RANK && (paying_pair_ranks & pair_rank_bit(r)) != 0;
-    if (counts[r] >= 2) {
+    if (n >= 2) {
       ++pair_groups;
       paying_pair = paying_pair || pays;
     } else {
@@ -69,10 +63,11 @@ WildShape analyse_wild_hand(const HandSlots& hand, int32_t wild_rank, uint32_t p
   }
   const int32_t w = shape.wild_count;
   const bool all_distinct = distinct == naturals;
-  const bool straight = all_distinct && fits_straight_window(counts);
-  const bool royal_ranks = all_distinct && all_royal_ranks(counts);
+  const bool straight = all_distinct && fits_straight_window(rank_bits);
+  const bool royal_ranks = all_distinct && (rank_bits & ~ROYAL_RANKS) == 0;
 
-  auto mark = [&](WildHand kind, bool value) { shape.possible[static_cast<size_t>(kind)] = value; };
+  auto& possible = shape.possible;
+  auto mark = [&possible](WildHand kind, bool value) { possible[static_cast<size_t>(kind)] = value; };
   mark(WildHand::natural_royal, w == 0 && suited && royal_ranks);
   mark(WildHand::four_wilds, w == 4);
   mark(WildHand::five_of_a_kind, w >= 1 && distinct == 1);

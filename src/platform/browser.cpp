@@ -14,9 +14,12 @@ bool Browser::allowed(const std::string& url) {
     return true;
   };
   size_t rest;
-  if (starts_with("https://")) rest = 8;
-  else if (starts_with("http://")) rest = 7;
-  else return false;
+  if (starts_with("https://"))
+    rest = 8;
+  else if (starts_with("http://"))
+    rest = 7;
+  else
+    return false;
   return rest < url.size() && url[rest] != '/' && url[rest] != '?' && url[rest] != '#';
 }
 

@@ -178,8 +178,8 @@ std::string Date::to_local_text() const {
   if (!valid()) return "Invalid Date";
   Parts p = parts();
   char buf[64];
-  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", p.year, p.month + 1, p.date, p.hours,
-                p.minutes, p.seconds, p.milliseconds);
+  std::snprintf(buf, sizeof buf, "%04d-%02d-%02dT%02d:%02d:%02d.%03d", p.year, p.month + 1, p.date, p.hours, p.minutes,
+                p.seconds, p.milliseconds);
   return buf;
 }
 
@@ -192,10 +192,9 @@ Date Date::parse_local(const std::string& text) {
 
   size_t pos = 0;
   int year, month, day, hours, minutes, seconds, ms = 0;
-  if (!read_digits(s, pos, 4, year) || !expect(s, pos, '-') || !read_digits(s, pos, 2, month) ||
-      !expect(s, pos, '-') || !read_digits(s, pos, 2, day) || !expect(s, pos, 'T') ||
-      !read_digits(s, pos, 2, hours) || !expect(s, pos, ':') || !read_digits(s, pos, 2, minutes) ||
-      !expect(s, pos, ':') || !read_digits(s, pos, 2, seconds))
+  if (!read_digits(s, pos, 4, year) || !expect(s, pos, '-') || !read_digits(s, pos, 2, month) || !expect(s, pos, '-') ||
+      !read_digits(s, pos, 2, day) || !expect(s, pos, 'T') || !read_digits(s, pos, 2, hours) || !expect(s, pos, ':') ||
+      !read_digits(s, pos, 2, minutes) || !expect(s, pos, ':') || !read_digits(s, pos, 2, seconds))
     return invalid;
   if (pos < s.size()) {
     // Fraction of a second, one to three digits.

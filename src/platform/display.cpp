@@ -169,6 +169,7 @@ DisplayObject* Sprite::addChildAt(const DisplayPtr& child, int index) {
   children_.insert(children_.begin() + index, keep);
   keep->parent_ = this;
   if (keep->setup_state_ == 0) setup_queue().enqueue(keep.get());
+  if (auto* clip = dynamic_cast<MovieClip*>(keep.get()); clip && clip->playing()) clip->play();
   mark_dirty(this);
   return keep.get();
 }

@@ -1,12 +1,12 @@
 #include "platform/files.h"
 
-#include <cerrno>
-#include <filesystem>
-#include <vector>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <vector>
 
 namespace fs = std::filesystem;
 

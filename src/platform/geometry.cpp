@@ -19,8 +19,8 @@ Rect Rect::intersected(const Rect& o) const {
 }
 
 Matrix Matrix::operator*(const Matrix& in) const {
-  return {a * in.a + c * in.b,         b * in.a + d * in.b,         a * in.c + c * in.d,
-          b * in.c + d * in.d,         a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
+  return {a * in.a + c * in.b, b * in.a + d * in.b,        a * in.c + c * in.d,
+          b * in.c + d * in.d, a * in.tx + c * in.ty + tx, b * in.tx + d * in.ty + ty};
 }
 
 Matrix Matrix::inverted() const {

@@ -148,10 +148,16 @@ Rect Graphics::bounds() const {
     Rect box;
     switch (c.kind) {
       case Command::Kind::Rect:
-      case Command::Kind::RoundRect: box = {c.x, c.y, c.w, c.h}; break;
-      case Command::Kind::Circle: box = {c.x - c.radius, c.y - c.radius, 2 * c.radius, 2 * c.radius}; break;
+      case Command::Kind::RoundRect:
+        box = {c.x, c.y, c.w, c.h};
+        break;
+      case Command::Kind::Circle:
+        box = {c.x - c.radius, c.y - c.radius, 2 * c.radius, 2 * c.radius};
+        break;
       case Command::Kind::Line:
-      case Command::Kind::Polygon: box = points_bounds(c.points); break;
+      case Command::Kind::Polygon:
+        box = points_bounds(c.points);
+        break;
     }
     if (c.stroked) {
       double h = c.line_width / 2;
@@ -185,7 +191,8 @@ bool Graphics::hits(Point p) const {
       case Command::Kind::Polygon:
         if (c.points.size() >= 3 && in_polygon(c.points, p)) return true;
         break;
-      case Command::Kind::Line: break;
+      case Command::Kind::Line:
+        break;
     }
   }
   return false;

@@ -36,8 +36,10 @@ std::string Http::full_url(const HttpRequest& request) {
   std::string base = request.url.substr(0, hash);
   std::string fragment = hash == std::string::npos ? "" : request.url.substr(hash);
   char last = base.empty() ? '\0' : base.back();
-  if (base.find('?') == std::string::npos) base += '?';
-  else if (last != '?' && last != '&') base += '&';
+  if (base.find('?') == std::string::npos)
+    base += '?';
+  else if (last != '?' && last != '&')
+    base += '&';
   return base + encode_query(request.query) + fragment;
 }
 

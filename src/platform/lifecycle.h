@@ -12,7 +12,11 @@ public:
   void on_activate(const std::string& key, std::function<void()> fn) { add(activate_, key, std::move(fn)); }
   void on_deactivate(const std::string& key, std::function<void()> fn) { add(deactivate_, key, std::move(fn)); }
   void on_network_change(const std::string& key, std::function<void()> fn) { add(network_, key, std::move(fn)); }
-  void clear() { activate_.clear(); deactivate_.clear(); network_.clear(); }
+  void clear() {
+    activate_.clear();
+    deactivate_.clear();
+    network_.clear();
+  }
   // Raised by the backend. Activate only follows a deactivate, and each pair once.
   void raise_activate();
   void raise_deactivate();

@@ -16,10 +16,7 @@ void MovieClip::set_frames(std::vector<DisplayPtr> layers) {
     if (layer) layer->name.clear();
   current_ = std::clamp(current_, 1, totalFrames());
   show_frame();
-  if (playing_ && play_handle_ == 0) {
-    playing_ = false;
-    play();
-  }
+  if (playing_) play();
 }
 
 void MovieClip::show_frame() {
@@ -47,9 +44,10 @@ void MovieClip::stop() {
   play_handle_ = 0;
 }
 
-// A clip of one frame is marked playing but needs no ticks until it gets more frames.
+// A clip of one frame is marked playing but needs no ticks until it gets more frames; one
+// not yet owned by a shared_ptr (built in its constructor) starts ticking when added.
 void MovieClip::play() {
-  if (playing_) return;
+  if (playing_ && play_handle_ != 0) return;
   playing_ = true;
   std::weak_ptr<DisplayObject> weak = weak_from_this();
   if (totalFrames() < 2 || !(frameRate > 0) || !std::isfinite(frameRate) || weak.expired()) return;

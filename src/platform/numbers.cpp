@@ -1,7 +1,7 @@
 #include "platform/numbers.h"
 
-#include <charconv>
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 

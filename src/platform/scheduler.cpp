@@ -32,8 +32,8 @@ CallHandle Scheduler::delayed_call(double seconds, std::function<void()> fn, std
   CallHandle handle = new_scheduler_handle();
   bool owned = has_control_block(owner);
   const void* key = owned ? owner.lock().get() : nullptr;
-  calls_.emplace(handle, Call{now_ + delay, next_seq_++, 0, std::move(fn), std::move(owner), key, owned,
-                              std::move(tag)});
+  calls_.emplace(handle,
+                 Call{now_ + delay, next_seq_++, 0, std::move(fn), std::move(owner), key, owned, std::move(tag)});
   return handle;
 }
 
@@ -137,7 +137,7 @@ void Scheduler::advance_to(double target_ms) {
     } else if (!tw->started) {
       sample_tweens();  // starts it (and any other due to start now)
     } else {
-      sample_tweens();  // its final values
+      sample_tweens();         // its final values
       if (tw->dead) continue;  // its target went away meanwhile
       std::erase_if(tweens_, [&tw](const std::shared_ptr<Tween>& t) { return t == tw; });
       auto done = std::move(tw->on_complete);
@@ -160,7 +160,8 @@ Scheduler& timeline_of(Scheduler* chosen) { return chosen ? *chosen : services()
 
 void Timer::start() {
   if (handle_ != 0) return;
-  handle_ = timeline_of(scheduler).every(delay, [this] { tick(); }, weak_from_this());
+  handle_ = timeline_of(scheduler).every(
+      delay, [this] { tick(); }, weak_from_this());
 }
 
 void Timer::stop() {

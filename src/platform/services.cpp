@@ -1,10 +1,10 @@
 #include "platform/services.h"
 
-#include <chrono>
-#include <cstdlib>
-
 #include <pwd.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
 
 namespace {
 

@@ -66,7 +66,8 @@ void Stage::resize(int w, int h) {
   height_ = std::max(0, h);
   dirty = true;
   DisplayPtr keep = weak_from_this().lock();
-  run_listeners(resize_listeners_, [](const ResizeListener&) { return true; }, [](auto& fn) { fn(); });
+  run_listeners(
+      resize_listeners_, [](const ResizeListener&) { return true; }, [](auto& fn) { fn(); });
   setup_queue().drain();
 }
 
@@ -114,14 +115,23 @@ void Stage::pointer_up(double x, double y) {
   DisplayPtr target = (hit ? hit : static_cast<DisplayObject*>(this))->weak_from_this().lock();
   DisplayPtr pressed = pressed_.lock();
   pressed_.reset();
-  bool tap = false;
+  // A tap goes to the deepest object holding both the press and the release (a button
+  // pressed on its picture and released on its label is tapped); to the stage only when
+  // both fell on the bare stage.
+  DisplayPtr tapped;
   if (pressed && target) {
-    auto* pressed_sprite = dynamic_cast<Sprite*>(pressed.get());
-    tap = pressed == target || (pressed_sprite && pressed_sprite->contains(target.get()));
+    for (DisplayObject* o = pressed.get(); o && !tapped; o = o->parent()) {
+      if (o == this && pressed.get() != this) break;
+      auto* sprite = dynamic_cast<Sprite*>(o);
+      if (o == target.get() || (sprite && sprite->contains(target.get()))) tapped = o->weak_from_this().lock();
+    }
   }
   dispatch(EventType::Release, target ? target.get() : this, x, y);
   if (!pressed || pressed->stage() != this) return;
-  dispatch(tap ? EventType::Tap : EventType::ReleaseOutside, pressed.get(), x, y);
+  if (tapped && tapped->stage() == this)
+    dispatch(EventType::Tap, tapped.get(), x, y);
+  else
+    dispatch(EventType::ReleaseOutside, pressed.get(), x, y);
 }
 
 void Stage::pointer_move(double x, double y) {

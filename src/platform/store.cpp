@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <limits>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
@@ -88,10 +87,14 @@ bool read_special_number(const json& j, double& out) {
   if (!j.is_string()) return false;
   const std::string& s = j.get_ref<const std::string&>();
   const double inf = std::numeric_limits<double>::infinity();
-  if (s == "NaN") out = std::numeric_limits<double>::quiet_NaN();
-  else if (s == "Infinity") out = inf;
-  else if (s == "-Infinity") out = -inf;
-  else return false;
+  if (s == "NaN")
+    out = std::numeric_limits<double>::quiet_NaN();
+  else if (s == "Infinity")
+    out = inf;
+  else if (s == "-Infinity")
+    out = -inf;
+  else
+    return false;
   return true;
 }
 
@@ -274,8 +277,10 @@ Store& Stores::open(const std::string& name) {
       // Set the damaged copy aside for inspection; the store reads as empty.
       store->values_.clear();
       fs::rename(store->path_, stem + ".bad", ec);
-      if (ec) std::fprintf(stderr, "store %s: damaged file could not be set aside\n", file_stem(name).c_str());
-      else std::fprintf(stderr, "store %s: damaged file set aside\n", file_stem(name).c_str());
+      if (ec)
+        std::fprintf(stderr, "store %s: damaged file could not be set aside\n", file_stem(name).c_str());
+      else
+        std::fprintf(stderr, "store %s: damaged file set aside\n", file_stem(name).c_str());
     }
   }
   Store& ref = *store;

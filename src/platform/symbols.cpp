@@ -79,7 +79,7 @@ std::shared_ptr<TextField> text_child(const json& spec) {
   f.letterSpacing = num(spec, "letterSpacing", 0);
   f.leading = num(spec, "leading", 0);
   std::string align = str(spec, "align", "left");
-  f.align = align == "center" ? TextFormat::Align::Center
+  f.align = align == "center"  ? TextFormat::Align::Center
             : align == "right" ? TextFormat::Align::Right
                                : TextFormat::Align::Left;
   t->format = f;
@@ -95,8 +95,10 @@ std::shared_ptr<TextField> text_child(const json& spec) {
     g.strength = num(*glow, "strength", g.strength);
     t->filters.push_back(g);
   }
-  if (spec.contains("htmlText")) t->htmlText(str(spec, "htmlText"));
-  else t->text(str(spec, "text"));
+  if (spec.contains("htmlText"))
+    t->htmlText(str(spec, "htmlText"));
+  else
+    t->text(str(spec, "text"));
   return t;
 }
 
@@ -109,23 +111,27 @@ std::shared_ptr<Shape> shape_child(const json& spec, bool circle) {
   auto line = spec.find("line");
   bool has_line = line != spec.end() && line->is_object();
   if (has_line) g.lineStyle(num(*line, "width", 1), color(*line, "color", 0), num(*line, "alpha", 1));
-  if (spec.contains("fill")) g.beginFill(color(spec, "fill", 0), num(spec, "alpha", 1));
-  else if (!has_line) g.beginFill(0, 0);
+  if (spec.contains("fill"))
+    g.beginFill(color(spec, "fill", 0), num(spec, "alpha", 1));
+  else if (!has_line)
+    g.beginFill(0, 0);
   double radius = num(spec, "radius", 0);
-  if (circle) g.drawCircle(0, 0, radius);
-  else if (radius > 0) g.drawRoundRect(0, 0, num(spec, "width", 0), num(spec, "height", 0), 2 * radius);
-  else g.drawRect(0, 0, num(spec, "width", 0), num(spec, "height", 0));
+  if (circle)
+    g.drawCircle(0, 0, radius);
+  else if (radius > 0)
+    g.drawRoundRect(0, 0, num(spec, "width", 0), num(spec, "height", 0), 2 * radius);
+  else
+    g.drawRect(0, 0, num(spec, "width", 0), num(spec, "height", 0));
   g.endFill();
   return s;
 }
 
-std::shared_ptr<MovieClip> placeholder(const std::string& name) {
-  auto clip = std::make_shared<MovieClip>();
+void fill_placeholder(MovieClip& clip, const std::string& name) {
   auto box = std::make_shared<Shape>();
   box->graphics.beginFill(0x8B008B, 1);
   box->graphics.drawRoundRect(0, 0, 100, 40, 12);
   box->graphics.endFill();
-  clip->addChild(box);
+  clip.addChild(box);
   auto label = std::make_shared<TextField>();
   label->fieldWidth = 100;
   label->fieldHeight = 16;
@@ -135,7 +141,12 @@ std::shared_ptr<MovieClip> placeholder(const std::string& name) {
   label->text(name);
   label->y = 12;
   label->mouseEnabled = false;
-  clip->addChild(label);
+  clip.addChild(label);
+}
+
+std::shared_ptr<MovieClip> placeholder(const std::string& name) {
+  auto clip = std::make_shared<MovieClip>();
+  fill_placeholder(*clip, name);
   return clip;
 }
 
@@ -166,22 +177,29 @@ bool Symbols::has(const std::string& name) const {
 }
 
 std::shared_ptr<MovieClip> Symbols::create(const std::string& name) {
+  auto clip = std::make_shared<MovieClip>();
+  build_into(*clip, name);
+  return clip;
+}
+
+bool Symbols::build_into(MovieClip& clip, const std::string& name) {
   if (!has(name)) {
     if (warned_.insert(name).second) std::cerr << "symbols: unknown symbol \"" << name << "\"\n";
-    return placeholder(name);
+    fill_placeholder(clip, name);
+    return false;
   }
-  auto clip = std::make_shared<MovieClip>();
+  std::vector<std::string> outer = std::move(building_);  // safe if ever called while building
   building_.assign(1, name);
-  fill(*clip, catalogue_[name], 0);
-  building_.clear();
-  return clip;
+  fill(clip, catalogue_[name], 0);
+  building_ = std::move(outer);
+  return true;
 }
 
 void Symbols::fill(MovieClip& clip, const json& spec, int depth) {
   double w = num(spec, "width", 0), h = num(spec, "height", 0);
   double rx = 0, ry = 0;
-  if (auto reg = spec.find("reg"); reg != spec.end() && reg->is_array() && reg->size() >= 2 && (*reg)[0].is_number() &&
-                                   (*reg)[1].is_number()) {
+  if (auto reg = spec.find("reg");
+      reg != spec.end() && reg->is_array() && reg->size() >= 2 && (*reg)[0].is_number() && (*reg)[1].is_number()) {
     rx = (*reg)[0].get<double>();
     ry = (*reg)[1].get<double>();
   }
@@ -213,7 +231,8 @@ DisplayPtr Symbols::build_child(const json& spec, int depth) {
     std::shared_ptr<MovieClip> clip;
     bool cycle = std::find(building_.begin(), building_.end(), symbol) != building_.end();
     if (cycle || depth + 1 >= max_depth) {
-      if (warned_.insert(symbol).second) std::cerr << "symbols: \"" << symbol << "\" contains itself or nests too deep\n";
+      if (warned_.insert(symbol).second)
+        std::cerr << "symbols: \"" << symbol << "\" contains itself or nests too deep\n";
       clip = placeholder(symbol);
     } else if (!has(symbol)) {
       clip = placeholder(symbol);

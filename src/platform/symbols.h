@@ -18,6 +18,9 @@ public:
   bool has(const std::string& name) const;
   // A new instance; always a MovieClip at the top (frames of one when the symbol has none).
   std::shared_ptr<MovieClip> create(const std::string& name);
+  // Builds the symbol's art, children and frames into an existing clip (a screen class built
+  // from the catalogue); an unknown name fills it with the placeholder and returns false.
+  bool build_into(MovieClip& clip, const std::string& name);
   const std::string& asset_dir() const { return asset_dir_; }
   const std::set<std::string>& warned() const { return warned_; }
 

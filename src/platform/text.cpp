@@ -15,7 +15,7 @@ size_t code_points(const std::string& s) {
 
 // Headless estimate: every character 0.58 em wide, lines 1.2 em tall.
 class EstimateMetrics : public FontMetrics {
-public:
+ public:
   double line_width(const std::string& utf8, double size, bool, double letter_spacing) const override {
     return static_cast<double>(code_points(utf8)) * (0.58 * size + letter_spacing);
   }
@@ -42,12 +42,23 @@ std::string html_escape(const std::string& text) {
   out.reserve(text.size());
   for (char c : text) {
     switch (c) {
-      case '&': out += "&amp;"; break;
-      case '<': out += "&lt;"; break;
-      case '>': out += "&gt;"; break;
-      case '"': out += "&quot;"; break;
-      case '\'': out += "&#39;"; break;
-      default: out += c;
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      case '\'':
+        out += "&#39;";
+        break;
+      default:
+        out += c;
     }
   }
   return out;
@@ -93,8 +104,9 @@ void TextField::apply_autosize() {
 
 TextField::LayoutKey TextField::layout_key() const {
   bool wrap = wordWrap && multiline;
-  return {format.size,       format.letterSpacing, format.leading, wrap ? fieldWidth : 0, format.color,
-          format.bold,       multiline,            wordWrap,       &font_metrics()};
+  return {format.size,    format.letterSpacing, format.leading, wrap ? fieldWidth : 0,
+          format.color,   format.bold,          multiline,      wordWrap,
+          &font_metrics()};
 }
 
 const std::vector<TextLine>& TextField::lines() const {
@@ -156,7 +168,9 @@ struct LineMaker {
   std::vector<TextLine>& out;
   std::vector<Piece> line;
 
-  double measure(const std::string& t, const TextRun& style) const { return fm.line_width(t, size, style.bold, spacing); }
+  double measure(const std::string& t, const TextRun& style) const {
+    return fm.line_width(t, size, style.bold, spacing);
+  }
   void add(const Piece& p) { line.push_back(p); }
   double width() const {
     double w = 0;
@@ -167,7 +181,8 @@ struct LineMaker {
     TextLine l;
     for (const Piece& p : line) {
       const TextRun& s = *p.style;
-      if (!l.runs.empty() && l.runs.back().color == s.color && l.runs.back().bold == s.bold && l.runs.back().href == s.href)
+      if (!l.runs.empty() && l.runs.back().color == s.color && l.runs.back().bold == s.bold &&
+          l.runs.back().href == s.href)
         l.runs.back().text += p.text;
       else
         l.runs.push_back({p.text, s.color, s.bold, s.href});
@@ -265,8 +280,10 @@ void TextField::layout() const {
     para.clear();
   };
   for (const TextRun& r : runs_) {
-    if (r.text == "\n") finish();
-    else para.push_back(&r);
+    if (r.text == "\n")
+      finish();
+    else
+      para.push_back(&r);
   }
   finish();
 }

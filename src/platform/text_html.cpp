@@ -158,8 +158,10 @@ Tag parse_tag(const std::string& body) {
 
 bool parse_html_color(const std::string& text, uint32_t& out) {
   std::string t = text;
-  if (!t.empty() && t[0] == '#') t = t.substr(1);
-  else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X')) t = t.substr(2);
+  if (!t.empty() && t[0] == '#')
+    t = t.substr(1);
+  else if (t.size() > 2 && t[0] == '0' && (t[1] == 'x' || t[1] == 'X'))
+    t = t.substr(2);
   if (t.size() != 6) return false;
   for (char c : t)
     if (!std::isxdigit(static_cast<unsigned char>(c))) return false;
@@ -214,8 +216,9 @@ std::vector<TextRun> parse_html_runs(const std::string& html, uint32_t color, bo
     }
     size_t close = c == '<' ? html.find('>', i + 1) : std::string::npos;
     size_t next_open = c == '<' ? html.find('<', i + 1) : std::string::npos;
-    bool starts_tag = c == '<' && i + 1 < n &&
-                      (std::isalpha(static_cast<unsigned char>(html[i + 1])) || html[i + 1] == '/' || html[i + 1] == '!');
+    bool starts_tag =
+        c == '<' && i + 1 < n &&
+        (std::isalpha(static_cast<unsigned char>(html[i + 1])) || html[i + 1] == '/' || html[i + 1] == '!');
     if (!starts_tag || close == std::string::npos || next_open < close) {
       pending += c;  // not markup: a lone '<' reads as text
       ++i;

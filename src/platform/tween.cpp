@@ -40,22 +40,38 @@ double apply_ease(Ease ease, double t) {
   if (!(t > 0)) return 0;  // NaN too
   if (t >= 1) return 1;
   switch (ease) {
-    case Ease::Linear: return t;
-    case Ease::QuadIn: return t * t;
-    case Ease::QuadOut: return 1 - (1 - t) * (1 - t);
-    case Ease::QuadInOut: return in_out_power(t, 2);
-    case Ease::CubicIn: return t * t * t;
-    case Ease::CubicOut: return 1 - std::pow(1 - t, 3);
-    case Ease::CubicInOut: return in_out_power(t, 3);
-    case Ease::QuartIn: return std::pow(t, 4);
-    case Ease::QuartOut: return 1 - std::pow(1 - t, 4);
-    case Ease::QuartInOut: return in_out_power(t, 4);
-    case Ease::QuintIn: return std::pow(t, 5);
-    case Ease::QuintOut: return 1 - std::pow(1 - t, 5);
-    case Ease::QuintInOut: return in_out_power(t, 5);
-    case Ease::SineIn: return 1 - std::cos(t * pi / 2);
-    case Ease::SineOut: return std::sin(t * pi / 2);
-    case Ease::SineInOut: return -(std::cos(pi * t) - 1) / 2;
+    case Ease::Linear:
+      return t;
+    case Ease::QuadIn:
+      return t * t;
+    case Ease::QuadOut:
+      return 1 - (1 - t) * (1 - t);
+    case Ease::QuadInOut:
+      return in_out_power(t, 2);
+    case Ease::CubicIn:
+      return t * t * t;
+    case Ease::CubicOut:
+      return 1 - std::pow(1 - t, 3);
+    case Ease::CubicInOut:
+      return in_out_power(t, 3);
+    case Ease::QuartIn:
+      return std::pow(t, 4);
+    case Ease::QuartOut:
+      return 1 - std::pow(1 - t, 4);
+    case Ease::QuartInOut:
+      return in_out_power(t, 4);
+    case Ease::QuintIn:
+      return std::pow(t, 5);
+    case Ease::QuintOut:
+      return 1 - std::pow(1 - t, 5);
+    case Ease::QuintInOut:
+      return in_out_power(t, 5);
+    case Ease::SineIn:
+      return 1 - std::cos(t * pi / 2);
+    case Ease::SineOut:
+      return std::sin(t * pi / 2);
+    case Ease::SineInOut:
+      return -(std::cos(pi * t) - 1) / 2;
     case Ease::BackOut: {
       const double s = 1.70158;
       double u = t - 1;
@@ -65,7 +81,8 @@ double apply_ease(Ease ease, double t) {
       const double period = 0.3, s = period / 4;  // amplitude 1
       return std::pow(2, -10 * t) * std::sin((t - s) * (2 * pi) / period) + 1;
     }
-    case Ease::BounceOut: return bounce_out(t);
+    case Ease::BounceOut:
+      return bounce_out(t);
   }
   return t;
 }
@@ -96,8 +113,8 @@ void Scheduler::Tween::start(DisplayObject& object, std::vector<std::shared_ptr<
     path.insert(path.begin(), {object.x, object.y});
     path_length.assign(path.size(), 0);
     for (size_t i = 1; i < path.size(); ++i)
-      path_length[i] = path_length[i - 1] + std::hypot(path[i].first - path[i - 1].first,
-                                                       path[i].second - path[i - 1].second);
+      path_length[i] =
+          path_length[i - 1] + std::hypot(path[i].first - path[i - 1].first, path[i].second - path[i - 1].second);
   }
   // The newest start wins: running tweens of the same target lose these properties.
   for (auto& other : all) {
@@ -120,7 +137,8 @@ std::pair<double, double> Scheduler::Tween::path_point(double e) const {
   const double seg = path_length[i + 1] - path_length[i];
   const double u = seg > 0 ? (at - path_length[i]) / seg : 1;
   auto p1 = path[i], p2 = path[i + 1];
-  std::pair<double, double> p0 = i > 0 ? path[i - 1] : std::make_pair(2 * p1.first - p2.first, 2 * p1.second - p2.second);
+  std::pair<double, double> p0 =
+      i > 0 ? path[i - 1] : std::make_pair(2 * p1.first - p2.first, 2 * p1.second - p2.second);
   std::pair<double, double> p3 =
       i + 2 < n ? path[i + 2] : std::make_pair(2 * p2.first - p1.first, 2 * p2.second - p1.second);
   auto cr = [u](double a, double b, double c, double d) {

@@ -1,14 +1,13 @@
 #include "services/connectivity_notices.h"
 
-#include "core/symbol_art.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
-popup_IC_notifier::popup_IC_notifier() { adopt_symbol(*this, "popup_IC_notifier"); }
+popup_IC_notifier::popup_IC_notifier() { services().symbols.build_into(*this, "popup_IC_notifier"); }
 
 void popup_IC_notifier::kill_popup_up_IC_notifier() { remove_from_parent(); }
 
-popup_msg_IC_status::popup_msg_IC_status() { adopt_symbol(*this, "popup_msg_IC_status"); }
+popup_msg_IC_status::popup_msg_IC_status() { services().symbols.build_into(*this, "popup_msg_IC_status"); }
 
 void popup_msg_IC_status::setup() {
   if (DisplayObject* ok = getChildByName("btn_ok_popupBasic")) {

@@ -20,9 +20,17 @@ struct Classified {
 };
 
 // Plain poker ranking of five concrete cards (ranks 1..13); repeated cards are allowed.
-inline Classified classify(const std::array<int32_t, 5>& ranks, const std::array<int32_t, 5>& suits) {
-  std::array<int32_t, 14> counts{};
-  for (int32_t r : ranks) ++counts[r];
+// Plain arrays: this runs some ten million times per variant, also in unoptimised builds.
+inline Classified classify(const int32_t (&ranks)[5], const int32_t (&suits)[5]) {
+  int32_t counts[14] = {};
+  int32_t low = 14, high = 0;
+  bool flush = true;
+  for (int i = 0; i < 5; ++i) {
+    ++counts[ranks[i]];
+    low = ranks[i] < low ? ranks[i] : low;
+    high = ranks[i] > high ? ranks[i] : high;
+    flush = flush && suits[i] == suits[0];
+  }
   // The two largest groups of equal rank, and how many ranks are present.
   int32_t first = 0, second = 0, present = 0, pair_rank = 0;
   for (int32_t r = 1; r <= 13; ++r) {
@@ -37,14 +45,7 @@ inline Classified classify(const std::array<int32_t, 5>& ranks, const std::array
       second = n;
     }
   }
-  bool flush = true;
-  for (int32_t s : suits) flush = flush && s == suits[0];
   const bool distinct = present == 5;
-  int32_t low = 14, high = 0;
-  for (int32_t r : ranks) {
-    low = std::min(low, r);
-    high = std::max(high, r);
-  }
   const bool royal_ranks = distinct && counts[1] && counts[10] && counts[11] && counts[12] && counts[13];
   const bool straight = distinct && (high - low == 4 || royal_ranks);
   if (first == 5) return {Category::five};
@@ -152,13 +153,20 @@ private:
   int32_t search(const Naturals& naturals) const {
     const int n = naturals.count;
     const int wilds = 5 - n;
-    const int aces = static_cast<int>(std::count(naturals.ranks.begin(), naturals.ranks.begin() + n, 1));
-    std::array<int32_t, 5> r = naturals.ranks;
-    std::array<int32_t, 5> s = naturals.suits;
+    int aces = 0;
+    int32_t r[5] = {};
+    int32_t s[5] = {};
+    for (int i = 0; i < n; ++i) {
+      r[i] = naturals.ranks[i];
+      s[i] = naturals.suits[i];
+      aces += r[i] == 1;
+    }
+    // Four wild deuces or sevens have their row whatever they stand for.
+    if (wilds == 4 && wild_ != JOKER_RANK) return row_of(variant_, Classified{}, wilds, aces);
     int32_t best = -1;
     int32_t best_pay = -1;
     // Stand-ins as non-decreasing card indices 0..51: order among wild cards does not matter.
-    std::array<int, 4> pick{};
+    int pick[4] = {};
     auto visit = [&](auto&& self, int depth, int from) -> void {
       if (depth == wilds) {
         for (int k = 0; k < wilds; ++k) {

@@ -3,12 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <ostream>
 #include <string>
 
 #include "brute_force.h"
 #include "engine/hand_results.h"
 
 namespace engine {
+
+// Test names show the variant's id.
+void PrintTo(VariantId id, std::ostream* out) { *out << variant_text(id); }
+
 namespace {
 
 using test_support::BruteForce;
@@ -57,7 +62,7 @@ TEST_P(WildExhaustive, EveryHandPaysTheBestRowAnyWildValueMakes) {
   EXPECT_EQ(checked, jokers ? 1220856 : 2598960);
 }
 
-INSTANTIATE_TEST_SUITE_P(Variants, WildExhaustive,
+INSTANTIATE_TEST_SUITE_P(AllHands, WildExhaustive,
                          ::testing::Values(VariantId::DEUCES_WILD, VariantId::SUPER_BONUS_DEUCES,
                                            VariantId::SEVENS_WILD, VariantId::JOKER_POKER,
                                            VariantId::JOKER_WILD_ACES),

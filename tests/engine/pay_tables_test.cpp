@@ -110,7 +110,7 @@ TEST(PayTables, OnlyExactIdsAreKnown) {
   EXPECT_EQ(row_reward(PayTableRow{"1", std::nullopt, "X", "abc"}), 0);
 }
 
-TEST(Variants, FamiliesAndWildCards) {
+TEST(VariantIds, FamiliesAndWildCards) {
   EXPECT_EQ(results_family(VariantId::SEVENS_WILD), ResultsFamily::RESULTS_GAMEPLAY_DEUCES_WILD);
   EXPECT_EQ(results_family(VariantId::ALL_AMERICAN_POKER), ResultsFamily::RESULTS_GAMEPLAY_CLASSIC);
   EXPECT_EQ(results_family(VariantId::DOUBLE_BONUS_POKER), ResultsFamily::RESULTS_GAMEPLAY_WHITE_HOT_ACES);

@@ -212,7 +212,8 @@ TEST(Listeners, RemovalDuringDispatchAndExpiredOwners) {
   auto owner = std::make_shared<int>(0);
   auto b = box("b", 0, 0, 1, 1);
   int calls = 0;
-  b->addEventListener(EventType::Tap, [&](PointerEvent&) { ++calls; }, owner);
+  b->addEventListener(
+      EventType::Tap, [&](PointerEvent&) { ++calls; }, owner);
   EXPECT_TRUE(b->hasEventListener(EventType::Tap));
   owner.reset();
   EXPECT_FALSE(b->hasEventListener(EventType::Tap));
@@ -279,7 +280,7 @@ TEST(SetupQueue, TheStageRunsSetupsAfterThePointerHandler) {
 }
 
 class MovieClipTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char pattern[] = "/tmp/vp_clip_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

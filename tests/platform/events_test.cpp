@@ -11,17 +11,22 @@ namespace {
 
 const char* type_name(EventType t) {
   switch (t) {
-    case EventType::Press: return "press";
-    case EventType::Release: return "release";
-    case EventType::ReleaseOutside: return "outside";
-    case EventType::Move: return "move";
-    case EventType::Tap: return "tap";
+    case EventType::Press:
+      return "press";
+    case EventType::Release:
+      return "release";
+    case EventType::ReleaseOutside:
+      return "outside";
+    case EventType::Move:
+      return "move";
+    case EventType::Tap:
+      return "tap";
   }
   return "?";
 }
 
 class EventsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override { stage->resize(400, 300); }
 
   template <class T = Shape>
@@ -79,8 +84,11 @@ TEST_F(EventsTest, TapNeedsPressAndReleaseOnTheSameObject) {
   drag(250, 80, 215, 15);  // pressed the panel, released on its child: a tap of the panel
   EXPECT_EQ(log, (Log{"panel:press", "inner:release", "panel:release<inner", "panel:tap"}));
   log.clear();
-  drag(215, 15, 250, 80);  // pressed the child, released beside it: no tap
-  EXPECT_EQ(log, (Log{"inner:press", "panel:press<inner", "panel:release", "inner:outside", "panel:outside<inner"}));
+  drag(215, 15, 250, 80);  // pressed the child, released beside it in the panel: a tap of the panel
+  EXPECT_EQ(log, (Log{"inner:press", "panel:press<inner", "panel:release", "panel:tap"}));
+  log.clear();
+  drag(215, 15, 10, 10);  // pressed the child, released on another object: no tap
+  EXPECT_EQ(log, (Log{"inner:press", "panel:press<inner", "a:release", "inner:outside", "panel:outside<inner"}));
 }
 
 TEST_F(EventsTest, BubblesFromTargetToAncestorsThenStage) {
@@ -123,16 +131,29 @@ TEST_F(EventsTest, HitTestingHonoursVisibilityMouseFlagsAndMasks) {
          t.visible = false;
        },
        "bottom"},
-      {"no mouse children: the group is the target", [](Sprite& g, DisplayObject&) { g.mouseChildren = false; }, "group"},
+      {"no mouse children: the group is the target", [](Sprite& g, DisplayObject&) { g.mouseChildren = false; },
+       "group"},
       {"no mouse children nor mouse: passes",
        [](Sprite& g, DisplayObject&) {
          g.mouseChildren = false;
          g.mouseEnabled = false;
        },
        "bottom"},
-      {"outside the leaf's mask", [](Sprite&, DisplayObject& t) { t.maskRect = Rect{0, 0, 5, 5}; }, "group"},
-      {"outside an ancestor's mask", [](Sprite& g, DisplayObject&) { g.maskRect = Rect{0, 0, 5, 5}; }, "bottom"},
-      {"inside the masks", [](Sprite& g, DisplayObject&) { g.maskRect = Rect{0, 0, 50, 50}; }, "top"},
+      {"outside the leaf's mask",
+       [](Sprite&, DisplayObject& t) {
+         t.maskRect = Rect{0, 0, 5, 5};
+       },
+       "group"},
+      {"outside an ancestor's mask",
+       [](Sprite& g, DisplayObject&) {
+         g.maskRect = Rect{0, 0, 5, 5};
+       },
+       "bottom"},
+      {"inside the masks",
+       [](Sprite& g, DisplayObject&) {
+         g.maskRect = Rect{0, 0, 50, 50};
+       },
+       "top"},
   };
   for (const Case& c : cases) {
     stage->removeChildren();
@@ -186,7 +207,8 @@ TEST_F(EventsTest, ListenersMayRemoveAndDestroyTheTarget) {
 TEST_F(EventsTest, StageListenersWithExpiredOwnersFallSilent) {
   auto owner = std::make_shared<int>(1);
   int taps = 0;
-  int id = stage->add_stage_listener(EventType::Tap, [&](PointerEvent&) { ++taps; }, owner);
+  int id = stage->add_stage_listener(
+      EventType::Tap, [&](PointerEvent&) { ++taps; }, owner);
   stage->add_stage_listener(EventType::Tap, [&](PointerEvent&) { ++taps; });
   tap(1, 1);
   EXPECT_EQ(taps, 2);

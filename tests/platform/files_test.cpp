@@ -35,8 +35,8 @@ TEST_F(FilesTest, WritesAndReadsExactBytesCreatingFolders) {
 
 TEST_F(FilesTest, RefusesPathsThatLeaveTheDataFolder) {
   AppFiles files(root + "/data");
-  const std::string bad[] = {"../x", "/etc/passwd", "a/../../x", "a/..", "..", "", ".", "a/./../../x",
-                             std::string("a\0b", 3)};
+  const std::string bad[] = {"../x", "/etc/passwd", "a/../../x",           "a/..", "..", "",
+                             ".",    "a/./../../x", std::string("a\0b", 3)};
   for (const std::string& path : bad) {
     EXPECT_FALSE(files.write_text(path, "x")) << path;
     EXPECT_EQ(files.read_text(path), std::nullopt) << path;

@@ -11,12 +11,8 @@ namespace {
 
 TEST(HttpTest, UrlEncodingKeepsOnlyUnreservedCharacters) {
   const std::pair<std::string, std::string> cases[] = {
-      {"AZaz09-._~", "AZaz09-._~"},
-      {"a b", "a%20b"},
-      {"&=?/#+%", "%26%3D%3F%2F%23%2B%25"},
-      {"é", "%C3%A9"},
-      {std::string("\0\n", 2), "%00%0A"},
-      {"", ""},
+      {"AZaz09-._~", "AZaz09-._~"},       {"a b", "a%20b"}, {"&=?/#+%", "%26%3D%3F%2F%23%2B%25"}, {"é", "%C3%A9"},
+      {std::string("\0\n", 2), "%00%0A"}, {"", ""},
   };
   for (const auto& [plain, encoded] : cases) EXPECT_EQ(Http::url_encode(plain), encoded);
   EXPECT_EQ(Http::encode_query({{"a", "1"}, {"b", "2"}, {"name", "Jo & Al"}}), "a=1&b=2&name=Jo%20%26%20Al");

@@ -11,7 +11,7 @@
 namespace {
 
 class SchedulerTest : public ::testing::Test {
-protected:
+ protected:
   Scheduler s;
   std::vector<std::string> log;
   // Records the label and the scheduler time it ran at.
@@ -171,17 +171,15 @@ TEST_F(SchedulerTest, RemovedTargetKeepsTweeningDestroyedOneIsDropped) {
 
 TEST_F(SchedulerTest, TweenEndIsADueItemInOrder) {
   auto obj = std::make_shared<Sprite>();
-  s.tween(obj, 0.1, {.scaleX = 2}, Ease::QuadOut, 0, [&] {
-    log.push_back("end scaleX=" + std::to_string(obj->scaleX) + "@" + std::to_string(int(s.now_ms())));
-  });
+  s.tween(obj, 0.1, {.scaleX = 2}, Ease::QuadOut, 0,
+          [&] { log.push_back("end scaleX=" + std::to_string(obj->scaleX) + "@" + std::to_string(int(s.now_ms()))); });
   s.delayed_call(0.1, note("call"));  // made later, same time: runs after the end
   CallHandle killed = s.tween(obj, 1, {.y = 5}, Ease::Linear, 0, note("killed"));
   EXPECT_TRUE(s.is_pending(killed));
   s.advance_to(50);
   s.kill_tweens_of(obj.get());
-  s.tween(obj, 0.1, {.scaleX = 2}, Ease::QuadOut, 0, [&] {
-    log.push_back("end scaleX=" + std::to_string(obj->scaleX) + "@" + std::to_string(int(s.now_ms())));
-  });
+  s.tween(obj, 0.1, {.scaleX = 2}, Ease::QuadOut, 0,
+          [&] { log.push_back("end scaleX=" + std::to_string(obj->scaleX) + "@" + std::to_string(int(s.now_ms()))); });
   s.delayed_call(0.1, note("call"));
   s.advance_to(1000);
   EXPECT_EQ(log, (Log{"call@100", "end scaleX=2.000000@150", "call@150"}));

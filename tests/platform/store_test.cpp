@@ -34,10 +34,10 @@ const double inf = std::numeric_limits<double>::infinity();
 
 TEST_F(StoreTest, EveryKindOfValueSurvivesAFlushAndReload) {
   StoreRecord odd_record{{"$double", StoreValue(int32_t{3})}, {"plain", StoreValue("x")}};
-  StoreRecord record{{"_ID_Item", StoreValue(int32_t{12})}, {"_Score", StoreValue(1.25)},
-                     {"when", StoreValue(Date(1767225600123.0))}};
-  StoreList list{StoreValue(int32_t{1}), StoreValue(2.0), StoreValue("three"), StoreValue(StoreList{}),
-                 StoreValue(record), StoreValue()};
+  StoreRecord record{
+      {"_ID_Item", StoreValue(int32_t{12})}, {"_Score", StoreValue(1.25)}, {"when", StoreValue(Date(1767225600123.0))}};
+  StoreList list{StoreValue(int32_t{1}),  StoreValue(2.0),    StoreValue("three"),
+                 StoreValue(StoreList{}), StoreValue(record), StoreValue()};
   std::map<std::string, StoreValue> values{
       {"int", StoreValue(int32_t{-2147483647 - 1})},
       {"whole_double", StoreValue(54000000.0)},
@@ -156,8 +156,10 @@ TEST(StoreValueTest, LooseReadings) {
       {StoreValue(StoreList{StoreValue(int32_t{1}), StoreValue("a")}), nan, "1,a", true},
   };
   for (const Case& c : cases) {
-    if (std::isnan(c.number)) EXPECT_TRUE(std::isnan(c.value.as_number())) << c.text;
-    else EXPECT_EQ(c.value.as_number(), c.number) << c.text;
+    if (std::isnan(c.number))
+      EXPECT_TRUE(std::isnan(c.value.as_number())) << c.text;
+    else
+      EXPECT_EQ(c.value.as_number(), c.number) << c.text;
     EXPECT_EQ(c.value.as_text(), c.text);
     EXPECT_EQ(c.value.as_bool(), c.truthy) << c.text;
   }

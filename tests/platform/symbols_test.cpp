@@ -29,7 +29,7 @@ const char* catalogue = R"({"symbols": {
 }})";
 
 class SymbolsTest : public ::testing::Test {
-protected:
+ protected:
   void SetUp() override {
     char pattern[] = "/tmp/vp_symbols_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
@@ -112,7 +112,8 @@ TEST_F(SymbolsTest, UnknownNamesGiveAPlaceholderAndOneWarning) {
 }
 
 TEST_F(SymbolsTest, DamagedOrMissingCataloguesGivePlaceholders) {
-  for (const char* text : std::vector<const char*>{"", "{\"symbols\": {\"CARD\": ", "[1, 2]", "{\"symbols\": 3}", nullptr}) {
+  for (const char* text :
+       std::vector<const char*>{"", "{\"symbols\": {\"CARD\": ", "[1, 2]", "{\"symbols\": 3}", nullptr}) {
     std::filesystem::remove(dir + "/symbols.json");
     if (text) write(text);
     testing::internal::CaptureStderr();
@@ -140,6 +141,16 @@ TEST_F(SymbolsTest, SelfPlayingClipsAdvanceWithTheClock) {
   EXPECT_EQ(spin->currentFrame(), 3);
   services().manual_clock->advance(100);
   EXPECT_EQ(spin->currentFrame(), 1);
+
+  // A screen class built from the catalogue in its constructor ticks once it is added.
+  struct Spinner : MovieClip {
+    explicit Spinner(Symbols& s) { s.build_into(*this, "SPIN"); }
+  };
+  auto holder = std::make_shared<Sprite>();
+  auto own = std::make_shared<Spinner>(symbols);
+  holder->addChild(own);
+  services().manual_clock->advance(100);
+  EXPECT_EQ(own->currentFrame(), 2);
 }
 
 }  // namespace

@@ -88,11 +88,10 @@ TEST(TextField, MetricsLinesAndWrapping) {
   };
   // Size 10: every character is 5.8 wide.
   const Case cases[] = {
-      {"aaa bbb ccc", true, true, 50, {"aaa bbb", "ccc"}},
-      {"aaa bbb ccc", true, true, 40, {"aaa", "bbb", "ccc"}},
-      {"aaa bbb ccc", false, true, 40, {"aaa bbb ccc"}},  // single-line fields never wrap
+      {"aaa bbb ccc", true, true, 50, {"aaa bbb", "ccc"}}, {"aaa bbb ccc", true, true, 40, {"aaa", "bbb", "ccc"}},
+      {"aaa bbb ccc", false, true, 40, {"aaa bbb ccc"}},   // single-line fields never wrap
       {"aaaaaaaaaa", true, true, 30, {"aaaaa", "aaaaa"}},  // a word wider than the box breaks
-      {"one\ntwo", false, false, 10, {"one", "two"}},     // newlines always break
+      {"one\ntwo", false, false, 10, {"one", "two"}},      // newlines always break
       {"a\n\nb", true, true, 100, {"a", "", "b"}},
   };
   for (const Case& c : cases) {

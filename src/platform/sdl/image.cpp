@@ -57,6 +57,41 @@ SDL_Surface* tinted_copy(SDL_Surface* source, const ColorTransform& ct) {
   return out;
 }
 
+SDL_Surface* halo_surface(SDL_Surface* source, const std::vector<HaloCopy>& copies, int pad) {
+  if (!source || pad < 0 || pad > 256) return nullptr;
+  int w = source->w + 2 * pad, h = source->h + 2 * pad;
+  // What shows through after all copies: the product of (1 - copy coverage).
+  std::vector<float> through(static_cast<size_t>(w) * static_cast<size_t>(h), 1.0f);
+  SDL_LockSurface(source);
+  for (const HaloCopy& c : copies) {
+    int ox = static_cast<int>(std::lround(c.dx)) + pad, oy = static_cast<int>(std::lround(c.dy)) + pad;
+    float a = static_cast<float>(std::clamp(c.alpha, 0.0, 1.0)) / 255.0f;
+    for (int y = 0; y < source->h; ++y) {
+      int ty = y + oy;
+      if (ty < 0 || ty >= h) continue;
+      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) + y * source->pitch);
+      float* dst = through.data() + static_cast<size_t>(ty) * w;
+      for (int x = 0; x < source->w; ++x) {
+        uint32_t sa = row[x] >> 24;
+        int tx = x + ox;
+        if (sa == 0 || tx < 0 || tx >= w) continue;
+        dst[tx] *= 1.0f - a * static_cast<float>(sa);
+      }
+    }
+  }
+  SDL_UnlockSurface(source);
+  SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return nullptr;
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
+    for (int x = 0; x < w; ++x) {
+      uint32_t a = clamp_channel(255.0 * (1.0 - through[static_cast<size_t>(y) * w + x]));
+      row[x] = (a << 24) | 0xFFFFFF;
+    }
+  }
+  return out;
+}
+
 void unpremultiply(SDL_Surface* surface) {
   if (!surface || surface->format->BytesPerPixel != 4) return;
   const SDL_PixelFormat* f = surface->format;

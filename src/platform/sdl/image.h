@@ -4,6 +4,7 @@
 // texture caches never confuse a freed surface with a new one at the same address.
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include <SDL.h>
 
@@ -27,5 +28,12 @@ ImagePtr make_image(SDL_Surface* surface, bool white = false);
 // A copy with the colour transform's channel multipliers and offsets applied to the pixels
 // (the alpha multiplier is left to the draw call).
 SDL_Surface* tinted_copy(SDL_Surface* source, const ColorTransform& ct);
+// White coverage of the picture's alpha drawn at each offset (dx, dy in pixels, with the
+// copy's opacity), composited as copies drawn over each other would be; `pad` pixels of
+// room on every side.
+struct HaloCopy {
+  double dx, dy, alpha;
+};
+SDL_Surface* halo_surface(SDL_Surface* source, const std::vector<HaloCopy>& copies, int pad);
 // Undoes the premultiplication left by blending onto a transparent surface.
 void unpremultiply(SDL_Surface* surface);

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "platform/sdl/color.h"
-#include "platform/sdl/tessellate.h"
 
 namespace {
 constexpr uint64_t eviction_period = 120;  // frames between cache sweeps
@@ -31,6 +30,8 @@ void evict_unused(Map& map, uint64_t frame, void (*release)(typename Map::mapped
 }  // namespace
 
 TreeRenderer::TreeRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
@@ -52,6 +53,8 @@ void TreeRenderer::end_frame() {
   evict_unused(tinted_, frame_, +release);
   evict_unused<decltype(texts_)>(texts_, frame_, nullptr);
   evict_unused<decltype(pixels_)>(pixels_, frame_, nullptr);
+  evict_unused<decltype(halos_)>(halos_, frame_, nullptr);
+  evict_unused<decltype(shapes_)>(shapes_, frame_, nullptr);
 }
 
 void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
@@ -126,58 +129,4 @@ void TreeRenderer::apply_clip(const std::optional<SDL_Rect>& clip) {
 bool TreeRenderer::visible_on_target(const Rect& r) const {
   return r.right() > 0 && r.bottom() > 0 && r.x < target_w_ && r.y < target_h_ && std::isfinite(r.x) &&
          std::isfinite(r.y) && std::isfinite(r.width) && std::isfinite(r.height);
-}
-
-void TreeRenderer::draw_graphics(const Graphics& g, const State& s) {
-  if (g.commands().empty()) return;
-  double pad = 1;
-  for (const auto& c : g.commands())
-    if (c.stroked) pad = std::max(pad, c.line_width);
-  Rect b = g.bounds();
-  b = {b.x - pad, b.y - pad, b.width + 2 * pad, b.height + 2 * pad};
-  if (!visible_on_target(s.m.apply(b))) return;
-  vertices_.clear();
-  for (const auto& c : g.commands()) {
-    SDL_Color fill = transformed_color(c.fill_color, c.fill_alpha, s.ct);
-    SDL_Color line = transformed_color(c.line_color, c.line_alpha, s.ct);
-    tess::command(c, s.m, fill, line, vertices_);
-  }
-  if (vertices_.empty()) return;
-  apply_clip(s.clip);
-  SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-}
-
-void TreeRenderer::draw_placeholder(const std::string& label, const Rect& box, const State& s) {
-  Graphics::Command c;
-  c.kind = Graphics::Command::Kind::Rect;
-  c.x = box.x;
-  c.y = box.y;
-  c.w = box.width;
-  c.h = box.height;
-  c.filled = c.stroked = true;
-  c.fill_color = 0x3A3A3A;
-  c.fill_alpha = 0.6;
-  c.line_color = 0xB0B0B0;
-  c.line_width = 1;
-  vertices_.clear();
-  tess::command(c, s.m, transformed_color(c.fill_color, c.fill_alpha, s.ct),
-                transformed_color(c.line_color, c.line_alpha, s.ct), vertices_);
-  apply_clip(s.clip);
-  if (!vertices_.empty())
-    SDL_RenderGeometry(renderer_, nullptr, vertices_.data(), static_cast<int>(vertices_.size()), nullptr, 0);
-  double scale = std::max(std::hypot(s.m.a, s.m.b), std::hypot(s.m.c, s.m.d));
-  double size = std::min(12.0, box.height / 3);
-  int px = static_cast<int>(std::lround(size * scale));
-  if (px < 6) return;
-  ImagePtr img = text_image(label, px, true, 0);
-  if (!img) return;
-  double k = size / px, w = img->w() * k, h = img->h() * k;
-  if (w > box.width) {
-    h *= box.width / w;
-    w = box.width;
-  }
-  Rect dest{box.x + (box.width - w) / 2, box.y + (box.height - h) / 2, w, h};
-  State plain = s;
-  plain.filters = nullptr;
-  draw_image(img, dest, plain, 0xE0E0E0);
 }

@@ -54,7 +54,19 @@ private:
     ImagePtr image;
     uint64_t used = 0;
   };
+  struct HaloEntry {
+    ImagePtr image;
+    int pad = 0;
+    uint64_t used = 0;
+  };
+  struct ShapeEntry {
+    ImagePtr image;
+    int origin_x = 0, origin_y = 0;  // device offset of the raster from the shape's origin
+    uint64_t used = 0;
+  };
   using TextKey = std::tuple<std::string, int, bool, int>;
+  using ShapeKey = std::tuple<uint64_t, int64_t, int64_t, int64_t, int64_t>;
+  using HaloKey = std::tuple<uint64_t, int, int, int, int, int, int>;
   using TintKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
 
   void draw_node(const DisplayObject& object, const State& parent, const Matrix* content_matrix);
@@ -74,8 +86,16 @@ private:
   SDL_Texture* tinted_texture_for(const ImagePtr& image, const ColorTransform& ct);
   ImagePtr text_image(const std::string& text, int px, bool bold, double spacing_px);
   ImagePtr pixel_image(const Bitmap& bitmap);
+  // The filter's copies merged into one white image, for a picture drawn at `k` own units
+  // per texture pixel; built once and cached.
+  // The vector drawing rasterised once under the matrix's scale, rotation and skew (its
+  // position left out), keyed by the drawing's content; no image when too large.
+  const ShapeEntry& shape_for(const Graphics& g, const Matrix& m);
+  void draw_geometry(const Graphics& g, const State& s);
+  const HaloEntry& halo_for(const ImagePtr& image, const Filter& filter, double k);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;  // colour modulation is slow there: colours are baked into textures
   uint64_t frame_ = 1;
   int target_w_ = 0, target_h_ = 0;
   std::optional<SDL_Rect> applied_clip_;
@@ -84,5 +104,7 @@ private:
   std::map<TintKey, Texture> tinted_;
   std::map<TextKey, TextEntry> texts_;
   std::map<const Bitmap*, PixelEntry> pixels_;
+  std::map<HaloKey, HaloEntry> halos_;
+  std::map<ShapeKey, ShapeEntry> shapes_;
   std::vector<SDL_Vertex> vertices_;
 };

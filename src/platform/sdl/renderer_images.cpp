@@ -149,12 +149,23 @@ void TreeRenderer::draw_image(const ImagePtr& image, const Rect& dest, const Sta
   double am = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
   SDL_Texture* texture = nullptr;
   SDL_Color color{255, 255, 255, to_channel(255 * am)};
+  bool plain_rgb = ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1;
   if (image->white) {
-    // White coverage: the whole colour comes from the vertex colour.
+    // White coverage: the colour comes from the vertex colour, or is baked in where colour
+    // modulation is slow (the software renderer's blitter).
     SDL_Color c = transformed_color(base, 1, ct);
-    color = {c.r, c.g, c.b, color.a};
-    texture = texture_for(image);
-  } else if (needs_baking(ct)) {
+    if (software_ && (c.r != 255 || c.g != 255 || c.b != 255)) {
+      ColorTransform paint;
+      paint.redMultiplier = paint.greenMultiplier = paint.blueMultiplier = 0;
+      paint.redOffset = c.r;
+      paint.greenOffset = c.g;
+      paint.blueOffset = c.b;
+      texture = tinted_texture_for(image, paint);
+    } else {
+      color = {c.r, c.g, c.b, color.a};
+      texture = texture_for(image);
+    }
+  } else if (needs_baking(ct) || (software_ && !plain_rgb)) {
     texture = tinted_texture_for(image, ct);
   } else {
     color = {to_channel(255 * ct.redMultiplier), to_channel(255 * ct.greenMultiplier),
@@ -166,21 +177,43 @@ void TreeRenderer::draw_image(const ImagePtr& image, const Rect& dest, const Sta
   submit(texture, dest, s.m, color);
 }
 
+const TreeRenderer::HaloEntry& TreeRenderer::halo_for(const ImagePtr& image, const Filter& f, double k) {
+  HaloKey key{image->id,
+              static_cast<int>(f.kind),
+              quantised(f.alpha, 100),
+              quantised(f.blur, 10),
+              quantised(f.strength, 10),
+              quantised(f.distance, 10),
+              quantised(1 / k, 16)};
+  auto found = halos_.find(key);
+  if (found != halos_.end()) {
+    found->second.used = frame_;
+    return found->second;
+  }
+  HaloEntry& entry = halos_[key];
+  entry.used = frame_;
+  std::vector<HaloCopy> copies;
+  double reach = 0;
+  for (const Offset& o : filter_offsets(f)) {
+    copies.push_back({o.dx / k, o.dy / k, o.alpha});
+    reach = std::max({reach, std::fabs(o.dx / k), std::fabs(o.dy / k)});
+  }
+  if (copies.empty() || !std::isfinite(reach) || reach > 256) return entry;
+  entry.pad = static_cast<int>(std::ceil(reach)) + 1;
+  entry.image = make_image(halo_surface(image->surface, copies, entry.pad), true);
+  return entry;
+}
+
 void TreeRenderer::draw_filter_copies(const ImagePtr& image, const Rect& dest, const State& s) {
-  if (!s.filters || !image) return;
+  if (!s.filters || !image || image->w() <= 0) return;
+  double k = dest.width / image->w();
+  if (!(k > 0) || !std::isfinite(k)) return;
   for (const Filter& f : *s.filters) {
-    for (const Offset& o : filter_offsets(f)) {
-      State copy = s;
-      // The filter colour, itself seen through the object's colour transform.
-      SDL_Color c = transformed_color(f.color, 1, s.ct);
-      copy.ct = ColorTransform{};
-      copy.ct.redMultiplier = copy.ct.greenMultiplier = copy.ct.blueMultiplier = 0;
-      copy.ct.redOffset = c.r;
-      copy.ct.greenOffset = c.g;
-      copy.ct.blueOffset = c.b;
-      copy.ct.alphaMultiplier = s.ct.alphaMultiplier * o.alpha;
-      draw_image(image, {dest.x + o.dx, dest.y + o.dy, dest.width, dest.height}, copy);
-    }
+    const HaloEntry& halo = halo_for(image, f, k);
+    if (!halo.image) continue;
+    // White coverage: the filter colour, itself seen through the object's colour transform.
+    Rect d{dest.x - halo.pad * k, dest.y - halo.pad * k, halo.image->w() * k, halo.image->h() * k};
+    draw_image(halo.image, d, s, f.color);
   }
 }
 

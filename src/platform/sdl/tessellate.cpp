@@ -80,7 +80,7 @@ std::vector<Point> miters(const std::vector<Point>& p, bool closed) {
 }
 
 int segments_for(double radius_px, double sweep) {
-  int n = static_cast<int>(std::ceil(radius_px * sweep / 3));
+  int n = static_cast<int>(std::ceil(radius_px * sweep / 5));
   return std::clamp(n, 2, 96);
 }
 
@@ -164,7 +164,11 @@ void fill_convex(const std::vector<Point>& points, SDL_Color color, std::vector<
     inner[i] = {p[i].x - outward * m[i].x * feather, p[i].y - outward * m[i].y * feather};
     outer[i] = {p[i].x + outward * m[i].x * feather, p[i].y + outward * m[i].y * feather};
   }
-  for (size_t i = 1; i + 1 < n; ++i) triangle(out, inner[0], inner[i], inner[i + 1], color, color, color);
+  // A fan from the centre: no long thin slivers, which the software rasteriser can leave
+  // gaps between.
+  Point centre{0, 0};
+  for (const Point& q : inner) centre = {centre.x + q.x / n, centre.y + q.y / n};
+  for (size_t i = 0; i < n; ++i) triangle(out, centre, inner[i], inner[(i + 1) % n], color, color, color);
   if (feather == 0) return;
   SDL_Color clear = color;
   clear.a = 0;

@@ -1,0 +1,39 @@
+"""The root's own pieces and the start-up screens: the root artwork (pay-table area, card
+board, debug holder, message band), the loading and branding screens, the offline icon and
+the no-network message."""
+from kit import sym, centred, txt, label, pic, box, inst, sprite, button, modal_box, GOLD_TEXT, WHITE
+
+W, H = 1136, 640
+
+
+def start_symbols():
+    out = {}
+    out["GAME_ROOT"] = sym(W, H, (0, 0), cls="GAME_ROOT", children=[
+        sprite("container_table_info_gain"),
+        sprite("Board_Container"),
+        sprite("Debug_stats_memory_fps", W - 150, 200, [inst("stats", "Debug_stats_panel")], visible=False),
+        inst("Tracing_module", "Tracing_module", (W - 640) / 2, -50),
+    ])
+    out["Debug_stats_panel"] = sym(150, 56, (0, 0), "plate_150x56.svg", [
+        txt("fps_txt", 8, 6, 134, 16, "FPS: --", "#7CFF7C", "left", glow=None),
+        txt("mem_txt", 8, 30, 134, 16, "MEM: --", "#FFD27A", "left", glow=None)])
+    out["Tracing_module"] = sym(640, 50, (0, 0), "message_band.svg", [
+        txt("tracing", 20, 0, 600, 22, "", WHITE, cy=24)])
+    out["popup_splash_loading_screen"] = sym(W, H, (0, 0), cls="popup_splash_loading_screen", children=[
+        pic("bg", "bg_style_mmenu.svg", 0, 0, W, H),
+        pic("cards", "splash_cards.svg", 368, 250, 400, 230),
+        pic("title", "splash_title.svg", 218, 60, 700, 170),
+        label(0, 540, W, 26, "LOADING...", GOLD_TEXT)])
+    out["Popup_loading_BRANDING"] = sym(W, H, (0, 0), cls="Popup_loading_BRANDING", children=[
+        box("bg", 0, 0, W, H, "#07070A", 1),
+        pic("logo", "branding_logo.svg", 368, 170, 400, 300)])
+    out["popup_IC_notifier"] = sym(52, 52, (0, 0), "icon_nowifi.svg", cls="popup_IC_notifier")
+    out["BG_black_temp"] = sym(100, 100, (0, 0), children=[box("sheet", 0, 0, 100, 100, "#000000", 0.6)])
+    out["popup_msg_IC_status"] = sym(460, 240, (0, 0), cls="popup_msg_IC_status", children=[
+        inst("bg_blackAlpha", "BG_black_temp", 0, 0, scaleX=4.6, scaleY=2.4),
+        pic("bg_box", "panel_460x240.svg", 0, 0, 460, 240, mouseEnabled=False),
+        pic("icon", "icon_nowifi.svg", 206, 18, 48, 48, mouseEnabled=False),
+        txt("txt_popupMessage", 16, 76, 428, 18, "", WHITE, multiline=True, h=60),
+        inst("btn_ok_popupBasic", "BTN_ok", 230, 186)])
+    out["BTN_ok"] = button("green", 160, 56, "OK", size=26)
+    return out
