@@ -47,8 +47,10 @@ struct Fixture {
       s->y = (i * 53) % 600;
       s->graphics.lineStyle(2, 0xFFD700);
       s->graphics.beginFill(0x114422 + i * 0x010203, 0.8);
-      if (i % 2) s->graphics.drawRoundRect(0, 0, 90, 40, 16);
-      else s->graphics.drawCircle(20, 20, 20);
+      if (i % 2)
+        s->graphics.drawRoundRect(0, 0, 90, 40, 16);
+      else
+        s->graphics.drawCircle(20, 20, 20);
       stage->addChild(s);
     }
     for (int i = 0; i < 100; ++i) {

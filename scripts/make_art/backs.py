@@ -2,7 +2,7 @@
 a pattern, a gold inner frame and a medallion), varied by colours, pattern and emblem."""
 import math
 from glyphs import num, text_path
-from svg import Doc, rect, circle, ellipse, path, at, circle_d, star_d, clip_line, lines_d
+from svg import Doc, rect, ellipse, path, at, star_d, clip_line, lines_d
 from cards import W, H, CX, CY, PIP, GOLD
 
 BOX = (8, 8, W - 16, H - 16)  # the patterned area
@@ -59,8 +59,8 @@ def scattered_stars(step):
 
 
 def rings():
-    return "".join("M%d %da4.5 4.5 0 1 0 9 0a4.5 4.5 0 1 0-9 0" % (x - 4.5, y) for x in range(14, 100, 12)
-                   for y in range(14, 146, 12)).replace(".5 ", ".5 ")
+    return "".join("M%s %sa4.5 4.5 0 1 0 9 0a4.5 4.5 0 1 0-9 0" % (num(x - 4.5), y) for x in range(14, 100, 12)
+                   for y in range(14, 146, 12))
 
 
 def frames():

@@ -1,7 +1,6 @@
 """Card faces (two styles, four suits, ranks 1-14, wild deuces and sevens), the fifteen
 card backs and the double-up back, all from one template each. Card art is 112 x 156
 units with its registration at the centre; the table shows it scaled 1.35."""
-import math
 from glyphs import num, text_path, measure
 from svg import Doc, rect, circle, ellipse, path, group, at, circle_c, star_d, transform_d
 

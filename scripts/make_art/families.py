@@ -89,3 +89,15 @@ def family_art():
         out.append((file_name, svg))
     out += [(n, f()) for n, f in fx.PARTICLES.items()]
     return out
+
+
+ROLES = {
+    "Glow_sparkle_powder_particle": "self-playing, 16 frames",
+    "Star": "self-playing, 20 frames",
+    "Glow_powder_ball_particle": "self-playing, 16 frames",
+    "Glow_coin_confetti": "self-playing coin flip, 48 frames",
+    "Topping_particle": "child `confetti`: the part the code tints and starts at a random frame",
+    "Topping_particle_confetti": "that part: self-playing flutter, 48 frames, white",
+    "Particle_confetti": "child `confetti`, as `Topping_particle`",
+    "Particle_confetti_colour": "that part: self-playing flutter, 48 frames, white",
+}

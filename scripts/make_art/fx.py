@@ -1,9 +1,8 @@
 """Denomination chips, win banners, particles and the full-screen loading and branding
 pictures."""
-import math
 from glyphs import num, text_path, measure
-from svg import Doc, rect, circle, ellipse, path, at, star_d, transform_d
-from cards import PIP, GOLD
+from svg import Doc, rect, circle, ellipse, path, star_d, transform_d
+from cards import GOLD
 import icons
 
 DENOMINATIONS = [1, 5, 25, 100, 500, 2500, 10000, 50000, 100000, 500000, 1000000, 2500000, 5000000,
@@ -59,7 +58,7 @@ BANNERS = [
     ("ANIM_event_full", "FULL HOUSE!", "#7D3CB5"),
     ("ANIM_event_fourkind", "FOUR OF A KIND!", "#C8102E"),
     ("ANIM_event_straight_flush", "STRAIGHT FLUSH!", "#C8102E"),
-    ("ANIM_royal_flush", "ROYAL FLUSH!", "#D4A017"),
+    ("ANIM_royal_flush", "ROYAL FLUSH!", "#5A189A"),
 ] + [("ANIM_event_x%d" % n, "DOUBLE UP x%d" % n, "#E0621E") for n in range(2, 8)]
 BANNER_W, BANNER_H = 620, 150
 

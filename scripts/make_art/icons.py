@@ -1,7 +1,7 @@
 """Small pictures drawn once: button icons, money and progress symbols, the offline icon.
 Each is 64 x 64 units; the catalogue sizes them."""
 import math
-from glyphs import num, text_path
+from glyphs import text_path
 from svg import Doc, rect, circle, ellipse, path, at, star_d, transform_d
 from cards import PIP, GOLD
 from tables import TROPHY
@@ -59,7 +59,7 @@ def joker_chip(doc):
     face = doc.linear([(0, "#C77DFF"), (1, "#5A189A")])
     return (circle(32, 32, 28, fill=face, stroke=GOLD, width=3) +
             path(star_d(32, 33, 20, 8), fill=GOLD) +
-            path(text_path("J", 32, 41, 22, "serif"), fill="#5A189A"))
+            path(text_path("J", 32, 42, 24, "serif"), fill="#FFFFFF", stroke="#3A0A5A", width=1.5))
 
 
 def pig(doc):

@@ -2,7 +2,7 @@
 title, the clover hat, the coin band, the message band, the loading screen's title and card
 fan, the branding logo and the daily-mission icons."""
 from glyphs import num, text_path, measure
-from svg import Doc, rect, circle, ellipse, path, group, at, star_d, transform_d
+from svg import Doc, rect, circle, ellipse, path, group, star_d, transform_d
 from cards import PIP, GOLD, V1_COLOUR
 import icons
 

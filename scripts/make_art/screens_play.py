@@ -2,7 +2,7 @@
 pay table's pieces, the result and win boxes, the hint, the lock marker, the coin band and
 the jackpot and joker-rescue screens. Child names are those the code addresses."""
 from kit import (sym, centred, txt, label, pic, box, inst, sprite, button, round_button, modal_box, backdrop,
-                 gauge, GOLD_TEXT, WHITE, DARK_GLOW)
+                 gauge, GOLD_TEXT, WHITE)
 
 SCREEN = "play screen"
 W = 1136
@@ -175,3 +175,44 @@ def play_symbols():
     out["BTN_close"] = round_button("red", 44, "icon_close.svg")
     out["BG_UI_actionPhase"] = sym(W, 640, (0, 0), cls="BG_UI_actionPhase")
     return out
+
+
+ROLES = {
+    "BOTTOM_HUD_Actionphase": 'the bottom bar "bottom_HUD_Actionphase"; origin at the stage\'s bottom-left',
+    "HUD_bounding_box": "the bar's `Bounding_box` (base band, 80 high, origin bottom-left)",
+    "HUD_credit_band_box": "the bar's `Bounding_box_credit_band` (40 high, origin bottom-left)",
+    "HUD_beam": "the bar's `BEAM_BORDER_SPRITE` (origin at its left end)",
+    "HUD_block_mise": "the bar's `Block_mise` (origin bottom-centre; the chip `mise` sits at half its height)",
+    "HUD_box_cash_info": "the bar's `BOX_Cash_info` (origin bottom-left)",
+    "HUD_box_credits_iap": "the bar's `BOX_CREDITS_IAP` (origin bottom-right)",
+    "HUD_credit_gauge_tournament": "the bar's `CREDIT_GAUGE_TOURNAMENT`",
+    "BTN_Deal": "bar button, label `btn_deal_txt`", "BTN_BET_MULTIPLIER": "bar button, label `Bet_txt`",
+    "BTN_Bet_minus": "bar button", "BTN_Bet_plus": "bar button",
+    "BTN_Double_yes": "bar button (DOUBLE)", "BTN_Double_no": "bar button (COLLECT)",
+    "BTN_lobby_back": "bar button, origin bottom-left (its height, 40, is the bar's button line)",
+    "BTN_Stat_Mission": "bar button", "BTN_Settings": "bar button",
+    "BTN_IAP": "credits box button", "BTN_IAP_JOKER": "credits box button",
+    "BTN_cheat_LVL": "bar `btn_cheatLVL`", "BTN_cheat_GIFT": "bar `btn_cheat_GIFT`",
+    "BTN_cheat_PURCHASE": "bar `btn_cheat_PURCHASE`",
+    "RIZUZOR_gauge_Star": "cash box `GAUGE_STAR_AMOUNT`; bar origin at its right end",
+    "RIZUZOR_gauge_mission": "cash box `GAUGE_MISSION`",
+    "RIZUZOR_piggy_gauge": "pay table \"rizuzor_piggy_gauge\"; origin at the pig icon's centre",
+    "RIZUZOR_gauge_clover": "pay table \"rizuzor_gauge_clover\"; origin at the clover icon's centre",
+    "RIZUZOR_gauge_tournament_date": "main menu tournament card `gauge_date_tournament`",
+    "Gauge_full_info": "`full_info` of the piggy and clover gauges",
+    "Flat_shape_selected_bet": "pay table selected-coins column (the code sets x, width, height)",
+    "Bar_result_highlight": "winning-row highlight \"bar_result_highlight\" (the code sets size and alpha)",
+    "Jackpot_text_pic": "pay table \"jackpot_text_pic\"; origin top-centre",
+    "Jackpot_block_right": "pay table right block, a faint tap area (origin top-left)",
+    "Clover_hat_big": "pay table clover hat (clover game)", "Clover_game_block_clock": "clover clock, `timer_txt`",
+    "Tournament_game_block_clock": "tournament clock, `timer_txt`, `score_txt`",
+    "INFO_BOX_results": "result box \"info_BOX_results\", `Results_txt`",
+    "INFO_BOX_win": "win box \"info_BOX_win\", `Win_txt`",
+    "POPUP_Box_info_overlay": "blinking hint, `UI_box.info_box_txt`",
+    "Locker_sprite": "HELD marker \"locker_sprite\" + i on the card board",
+    "BLOCK_notif_tracing_coin_win": "coin band \"block_notif_tracing_coin_win\", `coins_txt`; origin top-left",
+    "POPUP_jackpot": "jackpot screen \"popup_jackpot\"", "BTN_jackpot_collect": "its `Btn_Jackpot_Close`",
+    "POPUP_joker_doubleup": "joker rescue \"POPUP_JOKER_DOUBLEUP\"", "BTN_joker_pay": "its `BTN_pay`",
+    "BTN_close": "round close button (rescue `Btn_close_ok`; reuse for other boxes)",
+    "BG_UI_actionPhase": "empty holder of the play background",
+}

@@ -1,20 +1,17 @@
 """The root's own pieces and the start-up screens: the root artwork (pay-table area, card
 board, debug holder, message band), the loading and branding screens, the offline icon and
 the no-network message."""
-from kit import sym, centred, txt, label, pic, box, inst, sprite, button, modal_box, GOLD_TEXT, WHITE
+from kit import sym, txt, label, pic, box, inst, button, GOLD_TEXT, WHITE
 
 W, H = 1136, 640
 
 
 def start_symbols():
     out = {}
-    out["GAME_ROOT"] = sym(W, H, (0, 0), cls="GAME_ROOT", children=[
-        sprite("container_table_info_gain"),
-        sprite("Board_Container"),
-        sprite("Debug_stats_memory_fps", W - 150, 200, [inst("stats", "Debug_stats_panel")], visible=False),
-        inst("Tracing_module", "Tracing_module", (W - 640) / 2, -50),
-    ])
-    out["Debug_stats_panel"] = sym(150, 56, (0, 0), "plate_150x56.svg", [
+    # empty holders the root places on itself; the code fills and places them
+    for holder in ("container_table_info_gain", "Board_Container", "Debug_stats_memory_fps"):
+        out[holder] = sym(0, 0)
+    out["Stats_fps_memory"] = sym(150, 56, (0, 0), "plate_150x56.svg", [
         txt("fps_txt", 8, 6, 134, 16, "FPS: --", "#7CFF7C", "left", glow=None),
         txt("mem_txt", 8, 30, 134, 16, "MEM: --", "#FFD27A", "left", glow=None)])
     out["Tracing_module"] = sym(640, 50, (0, 0), "message_band.svg", [
@@ -37,3 +34,19 @@ def start_symbols():
         inst("btn_ok_popupBasic", "BTN_ok", 230, 186)])
     out["BTN_ok"] = button("green", 160, 56, "OK", size=26)
     return out
+
+
+ROLES = {
+    "container_table_info_gain": "empty holder: the pay-table area (the code draws the table into it)",
+    "Board_Container": "empty holder: the card board (centre line of the cards at y 0)",
+    "Debug_stats_memory_fps": "empty holder of the debug overlay",
+    "Stats_fps_memory": "frame-rate and memory overlay inside it, texts `fps_txt`, `mem_txt`",
+    "Tracing_module": "message band, text `tracing`; origin top-left: it shows at y 0 and rests at y -50",
+    "popup_splash_loading_screen": "loading screen \"popup_loading_screen\"",
+    "Popup_loading_BRANDING": "branding screen \"popup_loading_BRANDING\"",
+    "popup_IC_notifier": "offline icon \"popup_IC_btn_notifier\"; origin top-left",
+    "BG_black_temp": "dark backdrop (100 x 100 at 0.6, stretched by the code)",
+    "popup_msg_IC_status": "no-network message \"popup_msg_IC_infostatus\": `bg_blackAlpha`, `txt_popupMessage`, "
+                           "`btn_ok_popupBasic`; origin top-left",
+    "BTN_ok": "green OK button",
+}

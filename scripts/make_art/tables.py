@@ -3,8 +3,8 @@ soft mottling, a fine weave, a printed gold table line and a vignette; the clove
 tournament and main-menu backgrounds add their own motifs."""
 import math
 import random
-from glyphs import num, text_path
-from svg import Doc, rect, circle, ellipse, path, at, star_d, circle_d, transform_d
+from glyphs import num
+from svg import Doc, rect, ellipse, path, at, star_d, transform_d
 from cards import PIP, GOLD
 
 BW, BH = 1136, 640
@@ -19,7 +19,7 @@ STYLES = {
     "BG_style_6": ("#37393E", "#08090B", "#000000", "suits"),
     "BG_style_Clover": ("#348F2A", "#0A300C", "#000000", "clover"),
     "BG_style_tournament": ("#3337A0", "#100833", "#000000", "trophy"),
-    "BG_style_MMenu": ("#9A1424", "#26040A", "#000000", "damask"),
+    "BG_style_MMenu": ("#86101E", "#1E0306", "#000000", "damask"),
 }
 
 def clover(x, y, s, opacity, colour="#D8FF9A"):
@@ -64,7 +64,8 @@ def background_svg(name):
     doc.add(rect(0, 0, BW, BH, fill=felt))
     for m in mottle(doc, rnd):
         doc.add(m)
-    doc.add(weave(ink))
+    if motif in ("suits", "trophy"):  # the other two carry their own texture
+        doc.add(weave(ink))
     if motif == "suits":
         d = "".join(transform_d(PIP[s], x, y, 0.5, r) for (x, y, r), s in
                     zip([(80, 300, -15), (1056, 300, 15), (110, 480, 10), (1026, 480, -10)],
@@ -73,8 +74,9 @@ def background_svg(name):
         doc.add(ellipse(568, 372, 540, 205, stroke=GOLD, width=3, stroke_opacity=0.28))
         doc.add(ellipse(568, 372, 526, 193, stroke=GOLD, width=1.2, stroke_opacity=0.22))
     elif motif == "clover":
-        for (x, y, s) in [(80, 250, 1.6), (1060, 250, 1.6), (130, 500, 1.1), (1010, 500, 1.1)]:
-            doc.add(clover(x, y, s, 0.1))
+        for (x, y, s, c) in [(80, 250, 1.6, "#D8FF9A"), (1060, 250, 1.6, "#D8FF9A"), (130, 500, 1.1, GOLD),
+                             (1010, 500, 1.1, GOLD)]:
+            doc.add(clover(x, y, s, 0.16, c))
         doc.add(ellipse(568, 372, 540, 205, stroke=GOLD, width=3, stroke_opacity=0.35))
     elif motif == "trophy":
         doc.add(path(TROPHY, at(568, 360, 1.6), fill="#FFD45A", opacity=0.06))

@@ -5,8 +5,7 @@ pill_<w>x<h>, band_<w>x<h> (the bar's band), track_<w>x<h> and fill_<colour>_<w>
 (gauges), beam_<w>x<h>, hilite_<w>x<h> (winning row), column_<w>x<h> (selected coins),
 dim_<w>x<h> (black backdrop)."""
 import re
-from glyphs import num
-from svg import Doc, rect, circle, ellipse, path, glossy_colours
+from svg import Doc, rect, circle, ellipse, glossy_colours
 
 GOLD_STOPS = [(0, "#FFF6B0"), (0.45, "#F2C640"), (1, "#A8741A")]
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/records.h"
+#include "engine/hand_results.h"
 #include "platform/date.h"
 #include "platform/display.h"
 #include "platform/fields.h"
@@ -449,11 +450,138 @@ public:
   void deactivate();
   void CHECK_DATES__HELLO_BYE();
   void LOAD_DATE_FIRST_LAUNCH();
+  StoreList GET__RIZUZOR_VALUE();
+  void SO_SAVE_RIZUZOR_VALUES();
+  void SO_SAVE_STATS_STATUS();
+  std::string USER_NAME_DEFAULT_CREATION();
+  void SO_SAVE_BACKCARD_COLLECTION_DATAS();
+  void SO_SAVE_BACKGROUND_COLLECTION_DATAS();
+  void SO_SAVE_PACKOFCARD_COLLECTION_DATAS();
+  void SO_SAVE_LEAVING_DATE();
+  void SO_SAVE_NEWDATE_REFRESH_SCORE_PLAYER_TOURNAMENT();
+  void CHECK_IF_BACK_FROM_RATING();
+  void ANDROID_FREEZE_APP();
+  void ANDROID_RESUME_APP();
+  // The stores this run has read or written whole; a deactivate saves only those (and empty
+  // ones), so start values never replace a store nobody read (stores_in_hand.cpp).
+  Store& open_store(const std::string& name, Store*& handle);
+  void hold_store(const std::string& name);
+  bool store_in_hand(const std::string& name);
+  std::vector<std::string> stores_in_hand;
+  Date play_time_counted_until{NAN};  // the end of the play time already added to the total
   void PlaySoundFX_Click_standard();
   void Play_SONG();
+  void Stop_SONG();
   void onGLB_TIMER_VIP_timeleft_checker();
+  // Wallet (wallet.cpp, wallet_modes.cpp) and its money displays (wallet_displays.cpp).
+  void USER_PAY_TO_DEAL();
+  void CASINO_GIVE_A_BIT_OF_PIGGY_COIN();
+  void USER_GET_GAINS(double pay);
+  void USER_GET_GAINS_JACKPOT();
+  void CASINO_GIVE_A_BIT_TO_JACKPOT();
+  void CASINO_GIVE_A_BIT_OF_CLOVER();
+  void COUNTER_CLOVER_ROUND_TOTAL_GAIN(double pay);
+  void USER_PAY_TO_DEAL_TOURNAMENT();
+  void USER_GET_GAINS_TOURNAMENT(double pay);
+  void VALUE_INCREASE_PROGRESSIVE_DISPLAY(double from, double to, std::weak_ptr<TextField> field);
+  void USER_PAY_DOUBLE_UP();
+  void USER_GET_GAINS_DOUBLEUP();
+  void USER_EGUAL_CASINO_REFUNDS_DOUBLEUP();
+  void apply_clover_denomination();  // the lucky-clover game books at denomination 1
+  void REFRESH_CASH_AMOUNT_DISPLAY();
+  void REFRESH_CREDITS_AMOUNT_DISPLAY();
+  void REFRESH_CREDITS_AMOUNT_TOURNAMENT_DISPLAY();
+  void REFRESH_JOKER_AMOUNT_DISPLAY();
+  void REFRESH_JACKPOT_AMOUNT_DISPLAY();
+  void REFRESH_CASH_AMOUNT_MAIN_MENU_ONLY();
+  void REFRESH_CASH_GAUGE_GAMEPLAY_SELECTOR();
+  void REFRESH_CLOVER_AMOUNT_RIZUZOR_GAUGE();
+  void REFRESH_PIGGY_AMOUNT_RIZUZOR_GAUGE();
+  // Stars and the daily mission (stars.cpp, missions.cpp); sounds of a result (sounds_results.cpp).
+  void INCREASE_STAR_AMOUNT();
+  void CHECK_MISSION_COMPLETION(const engine::FourOfAKind& four_kind, bool full_house, bool flush,
+                                const engine::StraightResult& straight, const engine::ThreeOfAKind& three_kind,
+                                const engine::PairGroups& pairs);
+  void PlaySound_win_first_draw();
+  void PlaySound_wind_double();
+  void PlaySound_Jackpot();
+  // The new daily mission of the return check (mission_calls.cpp).
+  void CHOOSE_RDM_DAILY_MISSION();
+  void REFRESH_DAILYMISSION_DISPLAY();
 
   // ==== Methods: video poker engine (src/engine) ====
+  // The hand fields as the pure engine sees them (root_hand.cpp).
+  engine::HandSlots hand_slots() const;
+  void set_hand_slots(const engine::HandSlots& hand);
+  engine::VariantId current_variant() const;  // JACK_OR_BETTER for an unknown id
+  // Deal, draw and their reveal (root_deal.cpp, root_hand.cpp).
+  void Process_LaunchDeal();
+  void PROCESS_LAUNCH_DEAL_TOURNAMENT();
+  void NEW_DECK();
+  void REFRESH_DECK_2nd_ROUND();
+  bool SHUFFLING_CARD_ROUND_ONE();
+  bool SHUFFLING_CARD_ROUND_TWO();
+  bool CHECK_IF_CLONE_CARD() const;
+  double randomRange(double min, double max) const;
+  void ROUND_STEP_UPDATE(int32_t step);
+  void INIT_CARDS_BACK();
+  // Evaluation, pay tables and the results of the classic variants (root_evaluation.cpp,
+  // root_results.cpp).
+  void CHECK_COMBINATION();
+  void LOAD_GOOD_TABLE_INFOS(const std::string& id);
+  void MAPPING_LUCKY_CLOVER_GAME();
+  void MAPPING_TOURNAMENT();
+  void RESULTS_GAMEPLAY_CLASSIC(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_WHITE_HOT_ACES(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_TEN_OR_BETTER(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_ACES_AND_FACES(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_NEVADA_BONUS(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_ACES_AND_EIGHTS(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_DEUCES_WILD(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_JOKER_POKER(const engine::DetectorResults& detectors);
+  void apply_hand_result(const engine::HandResult& result, engine::ResultsFamily family);
+  // Outcome shaping (root_shaping.cpp), the double-up (root_double_up.cpp) and the results of
+  // the two modes (root_results_modes.cpp).
+  bool CHECK_CLOVER_HACK();
+  bool shaping_rejects_draw();               // judges a generated draw when shaping applies
+  int32_t shaping_retry_limit() const;       // the limit as the last judgement left it
+  void shaping_after_draw(bool last_rejected);
+  void DOUBLE_GAIN_PROPOSAL();
+  void close_popup_joker_doubleup();  // its kill, when "POPUP_JOKER_DOUBLEUP" is open
+  void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
+  // What the engine and the wallet show on the play screen and the main menu (defined in src/table
+  // and src/lobby/main_menu_calls.cpp).
+  void LoadSprite_cards_back(int32_t slot);
+  void LoadSprite_item(const std::string& suit, const std::string& rank, int32_t slot);
+  void REMOVE_CARDS_NOT_LOCKED();
+  void REMOVE_ALL_IN_BOARD_CONTAINER();
+  void REMOVE_Bar_Result_Highlight();
+  void CONSTRUCTOR_Bar_Result_Highlight(int32_t row);
+  void DISPLAY_MSG_INFO_RESULT(const std::string& text);
+  void DISPLAY_MSG_INFO_WIN(const std::string& text);
+  void CONSTRUCT_POPUP_BOX_INFO_OVERLAY(const std::string& text);
+  void PLAY_ANIM_event_royal_flush();
+  void PLAY_ANIM_event_straight_flush();
+  void PLAY_ANIM_event_four_of_kind();
+  void PLAY_ANIM_event_full();
+  void PLAY_ANIM_event_flush();
+  void PLAY_ANIM_event_straight();
+  void PLAY_ANIM_event_threekind();
+  void PLAY_ANIM_event_two_pair();
+  void PLAY_ANIM_event_pair();
+  void Trigger_VFX_win_firsthand();
+  void EMIT_PARTICLE_CASH_ADD(double x, double y);
+  void EMIT_PARTICLE_CLOVER_ADD(double x, double y);
+  void EMIT_PARTICLE_COIN_PIGGY_ADD(double x, double y);
+  void CONSTRUCT_BLOCK_notif_coin_win(int64_t amount);
+  void Construct_POPUP_GAIN_JACKPOT();
+  void update_gauge_posing(DisplayObject& gauge);      // the gauge's UPDATE_GAUGE_POSING
+  void apply_bar_button_states();                      // the bar's five CHECK_..._STATUS_TO_APPLY
+  void update_main_menu_cash_gauge(DisplayObject& menu);  // the main menu's UPDATE_cash_gauge
 
   // ==== Methods: play screen and effects (src/table) ====
   // Called by start-up and the lobby road (screen_constructors.cpp, info_box_calls.cpp,
@@ -464,6 +592,34 @@ public:
   void CALL_KILL_INFO_BOX_OVERLAY();
   void trigger_particle_touch(PointerEvent& event);
   void close_bottom_HUD_Actionphase();  // the bar's kill
+  // Screen constructors (screen_constructors.cpp, play_constructors.cpp): each opens its screen
+  // under its display name unless a child of that name exists.
+  void CONSTRUCT_POPUP_IAP();
+  void CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
+  void CONSTRUCT_POPUP_JOKER_DOUBLEUP();
+  void CONSTRUCT_POPUP_JOKER_IAP();
+  void CONSTRUCT_POPUP_BONUS_CONNECTION();
+  void CONSTRUCT_POPUP_Rateme();
+  void Construct_POPUP_MISSING_COINS_INFO();
+  void Construct_POPUP_EXCLUSIVE_STARTER();
+  void CONSTRUCT_Popup_info_flash_piggy();
+  void CONSTRUCT_Popup_INFO_FLASH_Clover();
+  void CONSTRUCT_popup_Warning_drawing_card();
+  void CONSTRUCT_popup_info_clover_needed();
+  void CONSTRUCT_Popup_Stats_mission();
+  void CONSTRUCT_popup_Time_up_clover();
+  void CONSTRUCT_popup_info_jackpot_piggy_clover();
+  void CONSTRUCT_popup_info_bet_clover();
+  void CONSTRUCT_POPUP_GIFT_INFO();
+  void Construct_POPUP_GAIN_WB(double coins);
+  void CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO();
+  void Construct_loading_circle_anim(int32_t seconds, const std::string& message);
+  void Construct_Popup_IAP_purchased_notif(const std::string& text, const std::string& icon);
+  void CONSTRUCTOR_PAN_BOTTOM_HUD_ACTIONPHASE();
+  void CONSTRUCTOR_INFO_BOX_RESULT();
+  void CONSTRUCTOR_INFO_BOX_WIN();
+  void PLAY_ANIM_event_x5(int32_t n);
+  void call_info_jackpot_piggy_clover(PointerEvent& event);
 
   // ==== Methods: lobby and player profile (src/lobby) ====
   // Screens that start-up and the settings button open (first_use_calls.cpp, settings_calls.cpp);
@@ -481,6 +637,7 @@ public:
   void SO_CHECK_LOAD_CONNEXION_BONUS_INFOS();
   void CHECK_DATE_LAST_CONNEXION_BONUS();
   void CHECK_DATE_LAST_DAILY_UNLOCK_GAME();
+  void SAVE_LAST_CONNEXION_BONUS_INFOS();  // bonus_timers.cpp
   void close_popup_Gift_notice();                  // kill_popup_gift_coin
   void close_popup_Stat_mission();                 // kill_popup_stats
   void close_popup_info_jackpot_piggy_clover();    // KILL_popup_info_jackpot_piggy_clover
@@ -490,6 +647,8 @@ public:
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
   // Loaded at start-up (generated_players.cpp) and closed by the lobby road (screen_closers.cpp).
   void INIT_GLB_ARRAY_LEADERBOARD_GEN_COLLECTION_DICTIONNARY();
+  void SAVE_FAKE_LEADERBOARD();  // generated_players.cpp
+  void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(int32_t target_rank);  // score_moves.cpp
   void close_popup_Warning_drawing_card();  // kill_popup_warning_notif_drawing
   void close_popup_Time_up_clover();        // KILL
 
@@ -498,7 +657,10 @@ public:
   // rating_social.cpp) and closed by the lobby road (screen_closers.cpp).
   void INIT_GLB_ARRAY_IAP_DICTIONNARY();
   void INIT_AD_SDK();
+  void onPause_Ad_mediation();   // ads.cpp
+  void onResume_Ad_mediation();
   void INIT_NOTIFICATION_SYSTEM();
+  void SET_NOTIFICATION_one();  // notifications.cpp
   void COLLECT_DATA_n_SEND_AMPLITUDE();
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();

@@ -6,15 +6,11 @@
 #include <optional>
 #include <string>
 
+#include "engine/pay_tables.h"
 #include "platform/store.h"
 
 // One row of the current pay table; every value is a decimal text.
-struct PayTableRow {
-  std::string id_hand;                    // 1-based row position
-  std::optional<std::string> ref_reward;  // absent in some tables
-  std::string name_reward;
-  std::string reward;  // pay for one coin
-};
+using PayTableRow = engine::PayTableRow;
 
 // One item of a collection (card backs, table backgrounds, packs of cards).
 struct CollectionEntry {

@@ -86,9 +86,12 @@ bool SHUFFLING_CARD_ROUND_TWO(HandSlots& hand, bool with_jokers, const RandomFn&
 
 bool deal_calls_judge(TableMode mode, int32_t super_lucky_coeff, const RandomFn& random) {
   switch (mode) {
-    case TableMode::lucky_clover: return true;
-    case TableMode::tournament: return randomRange(1, 2, random) == 1;
-    case TableMode::normal: return randomRange(1, super_lucky_coeff, random) == 1;
+    case TableMode::lucky_clover:
+      return true;
+    case TableMode::tournament:
+      return randomRange(1, 2, random) == 1;
+    case TableMode::normal:
+      return randomRange(1, super_lucky_coeff, random) == 1;
   }
   return false;
 }

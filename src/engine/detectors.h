@@ -31,9 +31,7 @@ struct PairGroups {
   int32_t count = 0;
   std::array<int32_t, 2> ranks{};  // the first `count` entries are valid
   // The rank of the one group; nothing when there is no group or more than one.
-  std::optional<int32_t> single_rank() const {
-    return count == 1 ? std::optional<int32_t>(ranks[0]) : std::nullopt;
-  }
+  std::optional<int32_t> single_rank() const { return count == 1 ? std::optional<int32_t>(ranks[0]) : std::nullopt; }
 };
 
 struct RankQuantity {

@@ -62,16 +62,16 @@ struct HandResult {
   BigHandFlag flag = BigHandFlag::none;
   bool resets_drought = false;  // sets GLB_COUNT_TIME_WITHOUT_4OFKIND to 0, dealt or final
   HandStat stat = HandStat::none;
-  bool natural_royal = false;      // row 0: the jackpot candidate
-  int32_t reward = 0;              // the row's pay per coin in the variant's built-in table
-  std::string_view name_reward;    // the row's name in that table
+  bool natural_royal = false;    // row 0: the jackpot candidate
+  int32_t reward = 0;            // the row's pay per coin in the variant's built-in table
+  std::string_view name_reward;  // the row's name in that table
 };
 
 // What a lost final hand books.
 struct LossRules {
-  double loose_learning = 0;   // added to GLB_LOOSE_LEARNING
-  int32_t drought = 0;         // added to GLB_COUNT_TIME_WITHOUT_4OFKIND
-  bool feeds_jackpot = true;   // 1 % of the stake into the jackpot
+  double loose_learning = 0;  // added to GLB_LOOSE_LEARNING
+  int32_t drought = 0;        // added to GLB_COUNT_TIME_WITHOUT_4OFKIND
+  bool feeds_jackpot = true;  // 1 % of the stake into the jackpot
 };
 LossRules loss_rules(ResultsFamily family);
 

@@ -16,8 +16,8 @@ struct RowData {
 };
 
 // Nine-row tables with the jacks-or-better names; pays per variant below.
-constexpr std::array<RowData, 9> nine_rows(int32_t r0, int32_t r1, int32_t r2, int32_t r3, int32_t r4,
-                                           int32_t r5, int32_t r6, int32_t r7, int32_t r8) {
+constexpr std::array<RowData, 9> nine_rows(int32_t r0, int32_t r1, int32_t r2, int32_t r3, int32_t r4, int32_t r5,
+                                           int32_t r6, int32_t r7, int32_t r8) {
   return {{{"QFROYAL", "ROYAL FLUSH", r0},
            {"STRAIGHT_FLUSH", "STRAIGHT FLUSH", r1},
            {"4_OF_A_KIND", "FOUR OF A KIND", r2},
@@ -55,8 +55,8 @@ constexpr std::array<RowData, 9> TEN_OR_BETTER = {{{"QFROYAL", "ROYAL FLUSH", 25
                                                    {"TEN_OR_BETTER", "TEN OR BETTER", 1}}};
 
 // Eleven-row bonus tables of WHITE_HOT_ACES, ULTRA_BONUS, BONUS_POKER, DOUBLE_BONUS_POKER.
-constexpr std::array<RowData, 11> bonus_rows(int32_t r0, int32_t r2, int32_t r3, int32_t r4, int32_t r5,
-                                             int32_t r6, int32_t r7, int32_t r8, int32_t r9) {
+constexpr std::array<RowData, 11> bonus_rows(int32_t r0, int32_t r2, int32_t r3, int32_t r4, int32_t r5, int32_t r6,
+                                             int32_t r7, int32_t r8, int32_t r9) {
   return {{{"QFROYAL", "ROYAL FLUSH", r0},
            {"STRAIGHT_FLUSH", "STRAIGHT FLUSH", 50},
            {"4_ACES", "FOUR ACES", r2},
@@ -138,22 +138,21 @@ constexpr std::array<RowData, 13> DOUBLE_DOUBLE_BONUS = {{{nullptr, "ROYAL FLUSH
                                                           {nullptr, "TWO PAIRS", 1},
                                                           {nullptr, "JACKS OR BETTER", 1}}};
 
-constexpr std::array<RowData, 15> SUPER_DOUBLE_DOUBLE_BONUS = {
-    {{nullptr, "ROYAL FLUSH", 800},
-     {nullptr, "STRAIGHT FLUSH", 50},
-     {nullptr, "FOUR ACES WITH ANY 2,3,4", 400},
-     {nullptr, "FOUR ACES WITH ANY J,Q,K", 320},
-     {nullptr, "FOUR 2s, 3s, 4s W/ ANY A,2,3,4", 160},
-     {nullptr, "FOUR Js, Q3s, Ks W/ ANY J,Q,K,A", 160},
-     {nullptr, "FOUR ACES", 160},
-     {nullptr, "FOUR 2s,3s,4s", 80},
-     {nullptr, "FOUR 5s THRU KINGS", 50},
-     {nullptr, "FULL HOUSE", 8},
-     {nullptr, "FLUSH", 5},
-     {nullptr, "STRAIGHT", 4},
-     {nullptr, "3 OF A KIND", 3},
-     {nullptr, "TWO PAIRS", 1},
-     {nullptr, "JACKS OR BETTER", 1}}};
+constexpr std::array<RowData, 15> SUPER_DOUBLE_DOUBLE_BONUS = {{{nullptr, "ROYAL FLUSH", 800},
+                                                                {nullptr, "STRAIGHT FLUSH", 50},
+                                                                {nullptr, "FOUR ACES WITH ANY 2,3,4", 400},
+                                                                {nullptr, "FOUR ACES WITH ANY J,Q,K", 320},
+                                                                {nullptr, "FOUR 2s, 3s, 4s W/ ANY A,2,3,4", 160},
+                                                                {nullptr, "FOUR Js, Q3s, Ks W/ ANY J,Q,K,A", 160},
+                                                                {nullptr, "FOUR ACES", 160},
+                                                                {nullptr, "FOUR 2s,3s,4s", 80},
+                                                                {nullptr, "FOUR 5s THRU KINGS", 50},
+                                                                {nullptr, "FULL HOUSE", 8},
+                                                                {nullptr, "FLUSH", 5},
+                                                                {nullptr, "STRAIGHT", 4},
+                                                                {nullptr, "3 OF A KIND", 3},
+                                                                {nullptr, "TWO PAIRS", 1},
+                                                                {nullptr, "JACKS OR BETTER", 1}}};
 
 // Ten-row deuces tables of DEUCES_WILD and LOOSE_DEUCES.
 constexpr std::array<RowData, 10> deuces_rows(int32_t four_deuces, int32_t straight_flush, int32_t four_kind) {
@@ -183,19 +182,18 @@ constexpr std::array<RowData, 10> SEVENS_WILD = {{{"QFROYAL", "NATURAL ROYAL FLU
                                                   {"STRAIGHT", "STRAIGHT", 2},
                                                   {"3_OF_A_KIND", "THREE OF A KIND", 1}}};
 
-constexpr std::array<RowData, 12> SUPER_BONUS_DEUCES = {
-    {{"QFROYAL", "NATURAL ROYAL FLUSH", 250},
-     {"4_DEUCES_W_ACE", "FOUR DEUCES W/ ACE", 400},
-     {"4_DEUCES", "FOUR DEUCES", 200},
-     {"5_OF_A_KIND_W_1_DEUCE", "FIVE OF A KIND W/ 1 DEUCE", 160},
-     {"WILD_ROYAL_FLUSH", "WILD ROYAL FLUSH", 25},
-     {"5_OF_A_KIND", "FOUR OF A KIND", 15},
-     {"STRAIGHT_FLUSH", "STRAIGHT FLUSH", 9},
-     {"4_OF_KIND", "4 OF A KIND", 4},
-     {"FULL_HOUSE", "FULL HOUSE", 3},
-     {"FLUSH", "FLUSH", 2},
-     {"STRAIGHT", "STRAIGHT", 2},
-     {"3_OF_KIND", "3 OF A KIND", 1}}};
+constexpr std::array<RowData, 12> SUPER_BONUS_DEUCES = {{{"QFROYAL", "NATURAL ROYAL FLUSH", 250},
+                                                         {"4_DEUCES_W_ACE", "FOUR DEUCES W/ ACE", 400},
+                                                         {"4_DEUCES", "FOUR DEUCES", 200},
+                                                         {"5_OF_A_KIND_W_1_DEUCE", "FIVE OF A KIND W/ 1 DEUCE", 160},
+                                                         {"WILD_ROYAL_FLUSH", "WILD ROYAL FLUSH", 25},
+                                                         {"5_OF_A_KIND", "FOUR OF A KIND", 15},
+                                                         {"STRAIGHT_FLUSH", "STRAIGHT FLUSH", 9},
+                                                         {"4_OF_KIND", "4 OF A KIND", 4},
+                                                         {"FULL_HOUSE", "FULL HOUSE", 3},
+                                                         {"FLUSH", "FLUSH", 2},
+                                                         {"STRAIGHT", "STRAIGHT", 2},
+                                                         {"3_OF_KIND", "3 OF A KIND", 1}}};
 
 // Eleven-row joker tables.
 constexpr std::array<RowData, 11> joker_rows(int32_t five_kind, int32_t wild_royal, int32_t full_house,
@@ -280,8 +278,6 @@ std::string_view pay_table_name(VariantId id, int row) {
   return (row >= 0 && row < static_cast<int>(rows.size())) ? std::string_view(rows[row].name) : std::string_view();
 }
 
-int32_t row_reward(const PayTableRow& row) {
-  return to_int32(text_to_number(row.reward));
-}
+int32_t row_reward(const PayTableRow& row) { return to_int32(text_to_number(row.reward)); }
 
 }  // namespace engine

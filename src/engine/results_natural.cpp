@@ -1,9 +1,9 @@
 // Chains of the natural-card families: the hands are tested from the top of the pay table down
 // and the first test that holds decides.
+#include <initializer_list>
+
 #include "engine/hand_results.h"
 #include "engine/results_rows.h"
-
-#include <initializer_list>
 
 namespace engine {
 

@@ -20,12 +20,12 @@ constexpr RowOutcome wild_row(std::string_view message, Banner banner, BigHandFl
   return {message, banner, flag, resets_drought, stat};
 }
 
-constexpr RowOutcome WILD_FIVE = wild_row("FIVE OF A KIND!", Banner::PLAY_ANIM_event_four_of_kind, BigHandFlag::very_big,
-                                      HandStat::GLB_STAT_5_OF_KIND_WILD, true);
+constexpr RowOutcome WILD_FIVE = wild_row("FIVE OF A KIND!", Banner::PLAY_ANIM_event_four_of_kind,
+                                          BigHandFlag::very_big, HandStat::GLB_STAT_5_OF_KIND_WILD, true);
 constexpr RowOutcome WILD_STRAIGHT_FLUSH = wild_row("STRAIGHT FLUSH!", Banner::PLAY_ANIM_event_straight_flush,
-                                                BigHandFlag::very_big, HandStat::GLB_STAT_STRAIGHT_FLUSH_WILD);
+                                                    BigHandFlag::very_big, HandStat::GLB_STAT_STRAIGHT_FLUSH_WILD);
 constexpr RowOutcome WILD_FOUR = wild_row("FOUR OF A KIND!", Banner::PLAY_ANIM_event_four_of_kind, BigHandFlag::big,
-                                      HandStat::GLB_STAT_4_OF_KIND_WILD, true);
+                                          HandStat::GLB_STAT_4_OF_KIND_WILD, true);
 constexpr RowOutcome WILD_FULL_HOUSE =
     wild_row("FULL HOUSE!", Banner::PLAY_ANIM_event_full, BigHandFlag::big, HandStat::GLB_STAT_FULL_HOUSE_WILD);
 constexpr RowOutcome WILD_FLUSH =
@@ -33,11 +33,11 @@ constexpr RowOutcome WILD_FLUSH =
 constexpr RowOutcome WILD_STRAIGHT =
     wild_row("STRAIGHT!", Banner::PLAY_ANIM_event_straight, BigHandFlag::none, HandStat::GLB_STAT_STRAIGHT_WILD);
 constexpr RowOutcome WILD_THREE = wild_row("THREE OF A KIND!", Banner::PLAY_ANIM_event_threekind, BigHandFlag::none,
-                                       HandStat::GLB_STAT_3_OF_KIND_WILD);
+                                           HandStat::GLB_STAT_3_OF_KIND_WILD);
 constexpr RowOutcome WILD_ROYAL_DEUCES = wild_row("ROYAL FLUSH WITH WILD!", Banner::PLAY_ANIM_event_royal_flush,
-                                              BigHandFlag::very_big, HandStat::GLB_STAT_ROY_FLUSH_WILD);
-constexpr RowOutcome FOUR_WILD_CARDS_STAT = wild_row("", Banner::PLAY_ANIM_event_four_of_kind, BigHandFlag::very_big,
-                                                 HandStat::GLB_STAT_4_DEUCES_WILD, true);
+                                                  BigHandFlag::very_big, HandStat::GLB_STAT_ROY_FLUSH_WILD);
+constexpr RowOutcome FOUR_WILD_CARDS_STAT =
+    wild_row("", Banner::PLAY_ANIM_event_four_of_kind, BigHandFlag::very_big, HandStat::GLB_STAT_4_DEUCES_WILD, true);
 
 // A family's row for each kind of hand (NO_ROW when its table has none), with what the row shows.
 struct WildRow {
@@ -150,7 +150,8 @@ HandResult results_deuces_wild(const HandSlots& hand, VariantId variant) {
 HandResult results_super_bonus_deuces(const HandSlots& hand, VariantId variant) {
   const WildShape shape = analyse_wild_hand(hand, 2, 0);
   if (shape.wild_count == 4) {
-    if (shape.natural_aces == 1) return won_row(variant, 1, with_message(FOUR_WILD_CARDS_STAT, "FOUR DEUCES WITH ACE!"));
+    if (shape.natural_aces == 1)
+      return won_row(variant, 1, with_message(FOUR_WILD_CARDS_STAT, "FOUR DEUCES WITH ACE!"));
     return won_row(variant, 2, with_message(FOUR_WILD_CARDS_STAT, "FOUR DEUCES !"));
   }
   return best_row(shape, super_bonus_deuces_rows(shape.wild_count == 1), variant);

@@ -3,17 +3,14 @@
 namespace engine {
 
 const std::array<VariantId, VARIANT_COUNT> ALL_VARIANTS = {
-    VariantId::JACK_OR_BETTER,     VariantId::DEUCES_WILD,
-    VariantId::SUPER_BONUS_DEUCES, VariantId::SEVENS_WILD,
-    VariantId::LOOSE_DEUCES,       VariantId::WHITE_HOT_ACES,
-    VariantId::ULTRA_BONUS,        VariantId::LUCKY_CLOVER_GAME,
-    VariantId::TOURNAMENT,         VariantId::BONUS_POKER,
-    VariantId::TEN_OR_BETTER,      VariantId::DOUBLE_BONUS_POKER,
-    VariantId::BONUS_DELUXE,       VariantId::DOUBLE_DOUBLE_BONUS,
-    VariantId::SUPER_DOUBLE_DOUBLE_BONUS, VariantId::SUPER_DOUBLE_BONUS,
-    VariantId::ACES_AND_FACES,     VariantId::JOKER_POKER,
-    VariantId::JOKER_WILD_ACES,    VariantId::ALL_AMERICAN_POKER,
-    VariantId::ACES_AND_EIGHTS,    VariantId::NEVADA_BONUS,
+    VariantId::JACK_OR_BETTER,     VariantId::DEUCES_WILD,         VariantId::SUPER_BONUS_DEUCES,
+    VariantId::SEVENS_WILD,        VariantId::LOOSE_DEUCES,        VariantId::WHITE_HOT_ACES,
+    VariantId::ULTRA_BONUS,        VariantId::LUCKY_CLOVER_GAME,   VariantId::TOURNAMENT,
+    VariantId::BONUS_POKER,        VariantId::TEN_OR_BETTER,       VariantId::DOUBLE_BONUS_POKER,
+    VariantId::BONUS_DELUXE,       VariantId::DOUBLE_DOUBLE_BONUS, VariantId::SUPER_DOUBLE_DOUBLE_BONUS,
+    VariantId::SUPER_DOUBLE_BONUS, VariantId::ACES_AND_FACES,      VariantId::JOKER_POKER,
+    VariantId::JOKER_WILD_ACES,    VariantId::ALL_AMERICAN_POKER,  VariantId::ACES_AND_EIGHTS,
+    VariantId::NEVADA_BONUS,
 };
 
 namespace {

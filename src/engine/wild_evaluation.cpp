@@ -82,9 +82,12 @@ WildShape analyse_wild_hand(const HandSlots& hand, int32_t wild_rank, uint32_t p
   // One pair of a paying rank: the natural pair itself, a wild card beside a paying single,
   // or two wild cards standing for a paying rank.
   bool high_pair = false;
-  if (w == 0) high_pair = pair_groups == 1 && most == 2 && paying_pair;
-  else if (w == 1) high_pair = (most == 1 && paying_single) || (pair_groups == 1 && most == 2 && paying_pair);
-  else high_pair = paying_pair_ranks != 0;
+  if (w == 0)
+    high_pair = pair_groups == 1 && most == 2 && paying_pair;
+  else if (w == 1)
+    high_pair = (most == 1 && paying_single) || (pair_groups == 1 && most == 2 && paying_pair);
+  else
+    high_pair = paying_pair_ranks != 0;
   mark(WildHand::high_pair, high_pair);
   return shape;
 }

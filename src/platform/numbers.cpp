@@ -17,6 +17,8 @@ bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' |
 }  // namespace
 
 int32_t to_int32(double value) {
+  // In range (the common case) a cast cuts toward zero exactly.
+  if (value > -two_31 - 1 && value < two_31) return static_cast<int32_t>(value);
   if (!std::isfinite(value)) return 0;
   // fmod is exact, so the result is the true value modulo 2^32.
   double m = std::fmod(std::trunc(value), two_32);

@@ -12,3 +12,6 @@ void GAME_ROOT::CHECK_DATE_LAST_CONNEXION_BONUS() {}
 
 // The daily game-unlock step (lands with the bonus timers).
 void GAME_ROOT::CHECK_DATE_LAST_DAILY_UNLOCK_GAME() {}
+
+// Saves the connection-bonus and unlock state to "SO_CONNEC_BONUS_OFFER" (lands with the bonus timers).
+void GAME_ROOT::SAVE_LAST_CONNEXION_BONUS_INFOS() {}

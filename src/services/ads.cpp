@@ -3,3 +3,7 @@
 
 // Initialises rewarded videos, interstitials and the banner, once (lands with the ads).
 void GAME_ROOT::INIT_AD_SDK() {}
+
+// Forward the app's pause and resume to the ad-mediation service (land with the ads).
+void GAME_ROOT::onPause_Ad_mediation() {}
+void GAME_ROOT::onResume_Ad_mediation() {}

@@ -70,47 +70,76 @@ inline int32_t row_of(VariantId variant, const Classified& c, int wilds, int nat
     case VariantId::SEVENS_WILD:
       if (wilds == 4) return 1;
       switch (c.category) {
-        case C::royal: return wilds == 0 ? 0 : 2;
-        case C::five: return 3;
-        case C::straight_flush: return 4;
-        case C::four: return 5;
-        case C::full_house: return 6;
-        case C::flush: return 7;
-        case C::straight: return 8;
-        case C::trips: return 9;
-        default: return -1;
+        case C::royal:
+          return wilds == 0 ? 0 : 2;
+        case C::five:
+          return 3;
+        case C::straight_flush:
+          return 4;
+        case C::four:
+          return 5;
+        case C::full_house:
+          return 6;
+        case C::flush:
+          return 7;
+        case C::straight:
+          return 8;
+        case C::trips:
+          return 9;
+        default:
+          return -1;
       }
     case VariantId::SUPER_BONUS_DEUCES:
       if (wilds == 4) return natural_aces == 1 ? 1 : 2;
       switch (c.category) {
-        case C::royal: return wilds == 0 ? 0 : 4;
-        case C::five: return wilds == 1 ? 3 : 5;
-        case C::straight_flush: return 6;
-        case C::four: return 7;
-        case C::full_house: return 8;
-        case C::flush: return 9;
-        case C::straight: return 10;
-        case C::trips: return 11;
-        default: return -1;
+        case C::royal:
+          return wilds == 0 ? 0 : 4;
+        case C::five:
+          return wilds == 1 ? 3 : 5;
+        case C::straight_flush:
+          return 6;
+        case C::four:
+          return 7;
+        case C::full_house:
+          return 8;
+        case C::flush:
+          return 9;
+        case C::straight:
+          return 10;
+        case C::trips:
+          return 11;
+        default:
+          return -1;
       }
     case VariantId::JOKER_POKER:
     case VariantId::JOKER_WILD_ACES:
       switch (c.category) {
-        case C::royal: return wilds == 0 ? 0 : 2;
-        case C::five: return 1;
-        case C::straight_flush: return 3;
-        case C::four: return 4;
-        case C::full_house: return 5;
-        case C::flush: return 6;
-        case C::straight: return 7;
-        case C::trips: return 8;
-        case C::two_pair: return 9;
+        case C::royal:
+          return wilds == 0 ? 0 : 2;
+        case C::five:
+          return 1;
+        case C::straight_flush:
+          return 3;
+        case C::four:
+          return 4;
+        case C::full_house:
+          return 5;
+        case C::flush:
+          return 6;
+        case C::straight:
+          return 7;
+        case C::trips:
+          return 8;
+        case C::two_pair:
+          return 9;
         case C::pair:
           if (c.pair_rank == 1 || (c.pair_rank == 13 && variant == VariantId::JOKER_POKER)) return 10;
           return -1;
-        default: return -1;
+        default:
+          return -1;
       }
-    default: return -1;
+    default:
+      return -1;
   }
 }
 
@@ -201,9 +230,7 @@ private:
 template <typename Fn>
 void for_each_hand(bool jokers, int min_jokers, Fn&& fn) {
   const int deck = jokers ? 56 : 52;
-  auto card_at = [](int index) {
-    return index < 52 ? Card{index % 13 + 1, index / 13} : Card{JOKER_RANK, index - 52};
-  };
+  auto card_at = [](int index) { return index < 52 ? Card{index % 13 + 1, index / 13} : Card{JOKER_RANK, index - 52}; };
   HandSlots hand;
   for (int a = 0; a < deck; ++a)
     for (int b = a + 1; b < deck; ++b)

@@ -90,8 +90,8 @@ TEST(CardGeneration, DuplicateAtTheDealRedrawsAllFive) {
   q.push({JUDGE_NO});
   HandSlots hand;
   std::vector<HandSlots> judged;
-  const int32_t generations = generate_deal(hand, false, TableMode::normal, 3, q.source(),
-                                            [&](const HandSlots& h) { judged.push_back(h); });
+  const int32_t generations =
+      generate_deal(hand, false, TableMode::normal, 3, q.source(), [&](const HandSlots& h) { judged.push_back(h); });
   EXPECT_EQ(generations, 2);
   EXPECT_EQ(q.left(), 0u);
   ASSERT_EQ(judged.size(), 1u);  // the judge also sees the set thrown away

@@ -28,8 +28,8 @@ struct StraightCase {
 
 TEST(Detectors, NaturalStraight) {
   const StraightCase cases[] = {
-      {"As 2h 3d 4c 5s", true, false},  {"Ts Jh Qd Kc As", true, true},  {"Js Qh Kd Ac 2s", false, false},
-      {"Qs Kh Ad 2c 3s", false, false}, {"9s Th Jd Qc Ks", true, false}, {"Ts Jh Qd Kc Xs", true, false},
+      {"As 2h 3d 4c 5s", true, false},  {"Ts Jh Qd Kc As", true, true},   {"Js Qh Kd Ac 2s", false, false},
+      {"Qs Kh Ad 2c 3s", false, false}, {"9s Th Jd Qc Ks", true, false},  {"Ts Jh Qd Kc Xs", true, false},
       {"Js Qh Kd Xc As", false, false}, {"2s 3h 4d 5c 7s", false, false},
   };
   for (const auto& c : cases) {
@@ -84,10 +84,10 @@ struct WildStraightCase {
 
 TEST(Detectors, StraightWithWildCards) {
   const WildStraightCase cases[] = {
-      {"2s 2h Jd Qc Ks", 2, true, true},   {"2s Th Jd Qc Ks", 2, true, true},   {"2s 9h Jd Qc Ks", 2, true, false},
-      {"7s 7h Jd Qc Ks", 7, true, true},   {"4s 5h 6d 7c 9s", 7, false, false}, {"2s 3h 4d 5c 7s", 2, true, false},
-      {"Ts Jh Qd Kc Xs", 14, true, true},  {"As 3h 4d 5c 2s", 2, false, false}, {"Xs Xh Xd Xc 9s", 14, true, false},
-      {"Xs Xh Xd Xc Ks", 14, true, true},  {"2s 3h 3d 5c 6s", 2, false, false},
+      {"2s 2h Jd Qc Ks", 2, true, true},  {"2s Th Jd Qc Ks", 2, true, true},   {"2s 9h Jd Qc Ks", 2, true, false},
+      {"7s 7h Jd Qc Ks", 7, true, true},  {"4s 5h 6d 7c 9s", 7, false, false}, {"2s 3h 4d 5c 7s", 2, true, false},
+      {"Ts Jh Qd Kc Xs", 14, true, true}, {"As 3h 4d 5c 2s", 2, false, false}, {"Xs Xh Xd Xc 9s", 14, true, false},
+      {"Xs Xh Xd Xc Ks", 14, true, true}, {"2s 3h 3d 5c 6s", 2, false, false},
   };
   for (const auto& c : cases) {
     const auto hand = parse_hand(c.hand);

@@ -26,8 +26,10 @@ TEST(ExhaustiveHands, JacksOrBetterMatchesStandardCounts) {
   for_each_hand(false, 0, [&](const HandSlots& hand) {
     const auto result = hand_result(hand, VariantId::JACK_OR_BETTER);
     ++total;
-    if (result.row < 0) ++lost;
-    else ++rows[result.row];
+    if (result.row < 0)
+      ++lost;
+    else
+      ++rows[result.row];
   });
   EXPECT_EQ(total, 2598960);
   const std::array<int64_t, 9> expected = {4, 36, 624, 3744, 5108, 10200, 54912, 123552, 337920};
@@ -64,8 +66,7 @@ TEST_P(WildExhaustive, EveryHandPaysTheBestRowAnyWildValueMakes) {
 
 INSTANTIATE_TEST_SUITE_P(AllHands, WildExhaustive,
                          ::testing::Values(VariantId::DEUCES_WILD, VariantId::SUPER_BONUS_DEUCES,
-                                           VariantId::SEVENS_WILD, VariantId::JOKER_POKER,
-                                           VariantId::JOKER_WILD_ACES),
+                                           VariantId::SEVENS_WILD, VariantId::JOKER_POKER, VariantId::JOKER_WILD_ACES),
                          [](const auto& info) { return std::string(variant_text(info.param)); });
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Desktop backends that run without a device: synthesised sounds, refused HTTP requests,
 // silent audio, the interface watcher.
+#include "platform/sdl/backends.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "platform/sdl/backends.h"
 #include "platform/sdl/network_watch.h"
 #include "platform/sdl/synth.h"
 #include "platform/services.h"

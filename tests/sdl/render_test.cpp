@@ -1,11 +1,14 @@
 // The desktop renderer, headless: scenes drawn with the software renderer, read back.
+#include "platform/sdl/render.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
 
-#include "platform/sdl/render.h"
+#include <unistd.h>
+
 #include "platform/sdl/tessellate.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -29,8 +32,9 @@ protected:
     fs::create_directories(dir_ / "art");
     install_headless_services((dir_ / "data").string(), 1.7e12);
     // A plain white square, and a picture half red (left) half blue (right).
-    write(dir_ / "art" / "white.svg",
-          R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ffffff"/></svg>)");
+    write(
+        dir_ / "art" / "white.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ffffff"/></svg>)");
     write(dir_ / "art" / "halves.svg",
           R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="20" viewBox="0 0 40 20">)"
           R"(<rect width="20" height="20" fill="#ff0000"/><rect x="20" width="20" height="20" fill="#0000ff"/></svg>)");
@@ -106,7 +110,7 @@ TEST_F(RenderTest, SceneSavedAsPngIsNotBlank) {
   EXPECT_GT(differing, 2000u);
 
   auto s = [&](int x, int y) { return unpack(px[y * w + x]); };
-  EXPECT_GT(s(40, 30).g, 150);                             // the filled rectangle
+  EXPECT_GT(s(40, 30).g, 150);                              // the filled rectangle
   EXPECT_GT(s(40, 69).r + s(40, 70).r + s(40, 71).r, 400);  // the circle's stroke at its top
   EXPECT_LT(s(40, 90).r, 30);                               // and nothing inside it
   EXPECT_GT(s(170, 70).b, 200);                             // the masked child inside its mask
@@ -218,6 +222,26 @@ TEST_F(RenderTest, NestedMasksIntersectAndParentsTint) {
   EXPECT_EQ(at(px, 65, 40).r, 0);
   EXPECT_EQ(at(px, 125, 40).r, 0);
   EXPECT_EQ(at(px, 90, 75).r, 0);
+}
+
+TEST_F(RenderTest, FilledShapesHaveNoGaps) {
+  // Rotated and off-pixel shapes: no transparent pixel between two filled neighbours.
+  for (int i = 0; i < 6; ++i) {
+    auto s = add<Sprite>(*stage_, 10 + (i % 3) * 75 + i * 0.37, 10 + (i / 3) * 65 + i * 0.21);
+    s->rotation = i * 7;
+    s->graphics().beginFill(0x8B0000);
+    if (i % 2)
+      s->graphics().drawCircle(30, 30, 28);
+    else
+      s->graphics().drawRoundRect(0, 0, 60, 40, 20);
+  }
+  std::vector<uint32_t> px = draw();
+  auto filled = [&](int x, int y) { return at(px, x, y).r > 60; };
+  int holes = 0;
+  for (int y = 1; y + 1 < 140; ++y)
+    for (int x = 1; x + 1 < 240; ++x)
+      if (!filled(x, y) && ((filled(x - 1, y) && filled(x + 1, y)) || (filled(x, y - 1) && filled(x, y + 1)))) ++holes;
+  EXPECT_EQ(holes, 0);
 }
 
 TEST_F(RenderTest, SamePictureAtSameSizeIsRasterisedOnce) {

@@ -1,5 +1,7 @@
 #include "platform/sdl/art.h"
 
+#include <SDL_image.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -8,8 +10,6 @@
 #include <optional>
 #include <regex>
 #include <set>
-
-#include <SDL_image.h>
 
 #include "platform/files.h"
 #include "platform/sdl/render.h"
@@ -21,7 +21,7 @@ struct ArtFile {
   bool ok = false;
   bool svg = false;
   std::string bytes;
-  double width = 0, height = 0;  // intrinsic size of the picture
+  double width = 0, height = 0;     // intrinsic size of the picture
   std::map<int, ImagePtr> rasters;  // by size bucket
 };
 
@@ -147,8 +147,11 @@ ImagePtr art_image(const std::string& file, double pixel_w, double pixel_h) {
   auto found = art.rasters.find(bucket);
   if (found != art.rasters.end()) return found->second;
   int width = std::max(1, static_cast<int>(std::ceil(art.width * kb)));
-  ImagePtr raster = make_image(decode(art, width));
-  if (!raster) warn_once(file, "cannot rasterise");
+  ImagePtr raster = make_image(with_border(decode(art, width), 1));
+  if (raster)
+    raster->pad = 1;
+  else
+    warn_once(file, "cannot rasterise");
   art.rasters[bucket] = raster;
   return raster;
 }

@@ -1,7 +1,7 @@
 // The desktop browser, and the set-up that puts every desktop backend into the services.
-#include <cstdio>
-
 #include <SDL.h>
+
+#include <cstdio>
 
 #include "platform/sdl/backends.h"
 #include "platform/services.h"

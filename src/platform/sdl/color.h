@@ -1,10 +1,10 @@
 #pragma once
 // Colour transform arithmetic shared by the renderer's parts.
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-
-#include <SDL.h>
 
 #include "platform/geometry.h"
 

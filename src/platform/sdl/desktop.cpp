@@ -1,10 +1,10 @@
 #include "platform/sdl/desktop.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-#include <SDL.h>
 
 #include "platform/sdl/http_curl.h"
 #include "platform/sdl/network_watch.h"
@@ -27,6 +27,9 @@ public:
     if (!window_) return;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+      std::fprintf(stderr, "desktop: drawing with the %s renderer\n", info.name);
   }
   ~Window() {
     if (renderer_) SDL_DestroyRenderer(renderer_);
@@ -58,6 +61,9 @@ public:
     start_ = SDL_GetPerformanceCounter();
     base_ms_ = s.scheduler.now_ms();
   }
+
+  // The stage takes the drawable size before the game boots.
+  void start() { sync_stage_size(); }
 
   void run() {
     double last_network = now();
@@ -138,17 +144,24 @@ private:
 
   void pointer(EventType type, double x, double y) {
     Stage& stage = *s_.stage;
-    if (type == EventType::Press) stage.pointer_down(x, y);
-    else if (type == EventType::Release) stage.pointer_up(x, y);
-    else stage.pointer_move(x, y);
+    if (type == EventType::Press)
+      stage.pointer_down(x, y);
+    else if (type == EventType::Release)
+      stage.pointer_up(x, y);
+    else
+      stage.pointer_move(x, y);
     settle();
     redraw_ = true;
   }
 
   void window_event(const SDL_WindowEvent& we) {
     switch (we.event) {
-      case SDL_WINDOWEVENT_FOCUS_LOST: s_.lifecycle.raise_deactivate(); break;
-      case SDL_WINDOWEVENT_FOCUS_GAINED: s_.lifecycle.raise_activate(); break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        s_.lifecycle.raise_deactivate();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        s_.lifecycle.raise_activate();
+        break;
       case SDL_WINDOWEVENT_MINIMIZED:
         minimised_ = true;
         s_.lifecycle.raise_deactivate();
@@ -159,10 +172,15 @@ private:
         sync_stage_size();
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
-      case SDL_WINDOWEVENT_RESIZED: sync_stage_size(); break;
+      case SDL_WINDOWEVENT_RESIZED:
+        sync_stage_size();
+        break;
       case SDL_WINDOWEVENT_EXPOSED:
-      case SDL_WINDOWEVENT_SHOWN: redraw_ = true; break;
-      default: break;
+      case SDL_WINDOWEVENT_SHOWN:
+        redraw_ = true;
+        break;
+      default:
+        break;
     }
     settle();
   }
@@ -174,7 +192,9 @@ private:
         s_.lifecycle.raise_deactivate();
         running_ = false;
         break;
-      case SDL_WINDOWEVENT: window_event(e.window); break;
+      case SDL_WINDOWEVENT:
+        window_event(e.window);
+        break;
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -192,13 +212,17 @@ private:
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
-      case SDL_FINGERMOTION: finger(e.tfinger, e.type); break;
+      case SDL_FINGERMOTION:
+        finger(e.tfinger, e.type);
+        break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         tree_.drop_textures();
         redraw_ = true;
         break;
-      default: handle_sound_event(e); break;
+      default:
+        handle_sound_event(e);
+        break;
     }
   }
 
@@ -215,7 +239,9 @@ private:
     w_.drawable_size(w, h);
     double x = f.x * w, y = f.y * h;
     if (type == SDL_FINGERUP) finger_down_ = false;
-    pointer(type == SDL_FINGERDOWN ? EventType::Press : type == SDL_FINGERUP ? EventType::Release : EventType::Move,
+    pointer(type == SDL_FINGERDOWN ? EventType::Press
+            : type == SDL_FINGERUP ? EventType::Release
+                                   : EventType::Move,
             x, y);
   }
 
@@ -229,9 +255,6 @@ private:
   bool running_ = true, redraw_ = true, minimised_ = false;
   bool finger_down_ = false;
   SDL_FingerID finger_id_ = 0;
-
-public:
-  void start() { sync_stage_size(); }
 };
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/sdl/fonts.h"
 
+#include <SDL_ttf.h>
+
 #include <cmath>
 #include <cstdio>
 #include <list>
@@ -7,8 +9,6 @@
 #include <memory>
 #include <unordered_map>
 #include <vector>
-
-#include <SDL_ttf.h>
 
 #include "platform/sdl/render.h"
 #include "platform/text.h"
@@ -28,6 +28,12 @@ struct FontKey {
 
 class FontLibrary {
 public:
+  FontLibrary() = default;
+  FontLibrary(const FontLibrary&) = delete;
+  FontLibrary& operator=(const FontLibrary&) = delete;
+  ~FontLibrary() {
+    for (auto& [key, entry] : fonts_) TTF_CloseFont(entry.first);
+  }
   TTF_Font* get(bool bold, int px) {
     if (!init()) return nullptr;
     FontKey key{bold && bold_ok_, px};

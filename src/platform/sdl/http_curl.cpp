@@ -1,9 +1,9 @@
 #include "platform/sdl/http_curl.h"
 
+#include <curl/curl.h>
+
 #include <cstdint>
 #include <cstdio>
-
-#include <curl/curl.h>
 
 #include "platform/sdl/backends.h"
 

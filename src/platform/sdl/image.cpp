@@ -6,9 +6,7 @@
 namespace {
 uint64_t next_image_id = 1;
 
-uint8_t clamp_channel(double v) {
-  return static_cast<uint8_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0));
-}
+uint8_t clamp_channel(double v) { return static_cast<uint8_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); }
 }  // namespace
 
 Image::~Image() {
@@ -30,6 +28,19 @@ ImagePtr make_image(SDL_Surface* surface, bool white) {
   return image;
 }
 
+SDL_Surface* with_border(SDL_Surface* surface, int pad) {
+  if (!surface || pad <= 0) return surface;
+  SDL_Surface* out =
+      SDL_CreateRGBSurfaceWithFormat(0, surface->w + 2 * pad, surface->h + 2 * pad, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!out) return surface;
+  SDL_FillRect(out, nullptr, 0);
+  SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+  SDL_Rect at{pad, pad, surface->w, surface->h};
+  SDL_BlitSurface(surface, nullptr, out, &at);
+  SDL_FreeSurface(surface);
+  return out;
+}
+
 SDL_Surface* tinted_copy(SDL_Surface* source, const ColorTransform& ct) {
   if (!source) return nullptr;
   SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, source->w, source->h, 32, SDL_PIXELFORMAT_ARGB8888);
@@ -44,7 +55,8 @@ SDL_Surface* tinted_copy(SDL_Surface* source, const ColorTransform& ct) {
   }
   SDL_LockSurface(source);
   for (int y = 0; y < source->h; ++y) {
-    const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) + y * source->pitch);
+    const auto* src =
+        reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) + y * source->pitch);
     auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(out->pixels) + y * out->pitch);
     for (int x = 0; x < source->w; ++x) {
       uint32_t p = src[x];
@@ -69,7 +81,8 @@ SDL_Surface* halo_surface(SDL_Surface* source, const std::vector<HaloCopy>& copi
     for (int y = 0; y < source->h; ++y) {
       int ty = y + oy;
       if (ty < 0 || ty >= h) continue;
-      const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) + y * source->pitch);
+      const auto* row =
+          reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) + y * source->pitch);
       float* dst = through.data() + static_cast<size_t>(ty) * w;
       for (int x = 0; x < source->w; ++x) {
         uint32_t sa = row[x] >> 24;

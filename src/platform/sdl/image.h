@@ -2,11 +2,11 @@
 // A decoded picture held as an SDL surface (ARGB8888, straight alpha), shared between the
 // caches that rasterise it and the renderers that upload it. Each image has a unique id so
 // texture caches never confuse a freed surface with a new one at the same address.
+#include <SDL.h>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/geometry.h"
 
@@ -14,6 +14,7 @@ struct Image {
   SDL_Surface* surface = nullptr;
   uint64_t id = 0;
   bool white = false;  // glyph coverage in white: the colour comes from the vertex colour
+  int pad = 0;         // transparent border (pixels) around the picture, for smooth edges
   Image() = default;
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -25,6 +26,9 @@ using ImagePtr = std::shared_ptr<Image>;
 
 // Takes ownership of `surface` (converted to ARGB8888 when needed); null for a null surface.
 ImagePtr make_image(SDL_Surface* surface, bool white = false);
+// A copy with a transparent border of `pad` pixels: filtered edges of rotated pictures then
+// fade out instead of ending in a hard, jagged line. Takes ownership of `surface`.
+SDL_Surface* with_border(SDL_Surface* surface, int pad);
 // A copy with the colour transform's channel multipliers and offsets applied to the pixels
 // (the alpha multiplier is left to the draw call).
 SDL_Surface* tinted_copy(SDL_Surface* source, const ColorTransform& ct);

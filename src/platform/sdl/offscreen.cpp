@@ -1,9 +1,9 @@
+#include <SDL.h>
+#include <SDL_image.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-#include <SDL.h>
-#include <SDL_image.h>
 
 #include "platform/display.h"
 #include "platform/sdl/image.h"

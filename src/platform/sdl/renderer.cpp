@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "platform/sdl/color.h"
 
@@ -12,14 +13,20 @@ constexpr uint64_t max_unused_frames = 300;
 int device_edge(double v) { return static_cast<int>(std::lround(std::clamp(v, -1e7, 1e7))); }
 
 bool finite_matrix(const Matrix& m) {
-  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) &&
-         std::isfinite(m.tx) && std::isfinite(m.ty);
+  return std::isfinite(m.a) && std::isfinite(m.b) && std::isfinite(m.c) && std::isfinite(m.d) && std::isfinite(m.tx) &&
+         std::isfinite(m.ty);
 }
 
+constexpr size_t max_entries = 1500;  // past this, a cache keeps only what the last frame used
+
+// Drops entries not used in the last `keep` frames (in the last frame only, when the cache
+// has grown past its bound: a counter text or a spinning shape makes a new entry each frame).
 template <class Map>
-void evict_unused(Map& map, uint64_t frame, void (*release)(typename Map::mapped_type&)) {
+void evict_unused(Map& map, uint64_t frame, bool sweep, void (*release)(typename Map::mapped_type&)) {
+  uint64_t keep = map.size() > max_entries ? 0 : sweep ? max_unused_frames : UINT64_MAX / 2;
+  if (keep == UINT64_MAX / 2) return;
   for (auto it = map.begin(); it != map.end();) {
-    if (it->second.used + max_unused_frames < frame) {
+    if (it->second.used + keep + 1 < frame) {
       if (release) release(it->second);
       it = map.erase(it);
     } else {
@@ -47,14 +54,14 @@ void TreeRenderer::drop_textures() {
 
 void TreeRenderer::end_frame() {
   ++frame_;
-  if (frame_ % eviction_period != 0) return;
+  bool sweep = frame_ % eviction_period == 0;
   auto release = [](Texture& t) { SDL_DestroyTexture(t.texture); };
-  evict_unused(textures_, frame_, +release);
-  evict_unused(tinted_, frame_, +release);
-  evict_unused<decltype(texts_)>(texts_, frame_, nullptr);
-  evict_unused<decltype(pixels_)>(pixels_, frame_, nullptr);
-  evict_unused<decltype(halos_)>(halos_, frame_, nullptr);
-  evict_unused<decltype(shapes_)>(shapes_, frame_, nullptr);
+  evict_unused(textures_, frame_, sweep, +release);
+  evict_unused(tinted_, frame_, sweep, +release);
+  evict_unused<decltype(texts_)>(texts_, frame_, sweep, nullptr);
+  evict_unused<decltype(pixels_)>(pixels_, frame_, sweep, nullptr);
+  evict_unused<decltype(halos_)>(halos_, frame_, sweep, nullptr);
+  evict_unused<decltype(shapes_)>(shapes_, frame_, sweep, nullptr);
 }
 
 void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {

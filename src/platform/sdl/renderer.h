@@ -3,14 +3,14 @@
 // surface). Transforms go through SDL_RenderGeometry so rotation, skew and mirroring work;
 // colour transforms use vertex colours for multipliers and pre-tinted textures for offsets;
 // masks become clip rectangles; filters draw offset copies in the filter colour beneath.
+#include <SDL.h>
+
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
-
-#include <SDL.h>
 
 #include "platform/display.h"
 #include "platform/sdl/image.h"

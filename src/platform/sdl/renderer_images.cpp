@@ -21,6 +21,15 @@ int quantised(double v, double steps) {
   return static_cast<int>(std::lround(std::clamp(std::isfinite(v) ? v : 0.0, -64.0, 64.0) * steps));
 }
 
+// The destination grown by the picture's transparent border, so the picture proper still
+// fills `dest`.
+Rect with_pad(const Image& image, const Rect& dest) {
+  if (image.pad <= 0 || image.w() <= 2 * image.pad || image.h() <= 2 * image.pad) return dest;
+  double kx = dest.width / (image.w() - 2 * image.pad), ky = dest.height / (image.h() - 2 * image.pad);
+  return {dest.x - image.pad * kx, dest.y - image.pad * ky, dest.width + 2 * image.pad * kx,
+          dest.height + 2 * image.pad * ky};
+}
+
 double device_scale(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
 uint64_t hash_pixels(const std::vector<uint32_t>& pixels, int w, int h) {
@@ -89,9 +98,14 @@ SDL_Texture* TreeRenderer::texture_for(const ImagePtr& image) {
 }
 
 SDL_Texture* TreeRenderer::tinted_texture_for(const ImagePtr& image, const ColorTransform& ct) {
-  TintKey key{image->id, quantised(ct.redMultiplier, 128), quantised(ct.greenMultiplier, 128),
-              quantised(ct.blueMultiplier, 128), quantised(ct.redOffset, 1), quantised(ct.greenOffset, 1),
-              quantised(ct.blueOffset, 1), quantised(ct.alphaOffset, 1)};
+  TintKey key{image->id,
+              quantised(ct.redMultiplier, 128),
+              quantised(ct.greenMultiplier, 128),
+              quantised(ct.blueMultiplier, 128),
+              quantised(ct.redOffset, 1),
+              quantised(ct.greenOffset, 1),
+              quantised(ct.blueOffset, 1),
+              quantised(ct.alphaOffset, 1)};
   auto found = tinted_.find(key);
   if (found != tinted_.end()) {
     found->second.used = frame_;
@@ -121,7 +135,8 @@ void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& 
       std::swap(y0, y1);
       flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_FRect r{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+    SDL_FRect r{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0),
+                static_cast<float>(y1 - y0)};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
     SDL_RenderCopyExF(renderer_, texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
@@ -129,7 +144,8 @@ void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& 
   }
   SDL_SetTextureColorMod(texture, 255, 255, 255);
   SDL_SetTextureAlphaMod(texture, 255);
-  const Point corners[4] = {{dest.x, dest.y}, {dest.right(), dest.y}, {dest.right(), dest.bottom()}, {dest.x, dest.bottom()}};
+  const Point corners[4] = {
+      {dest.x, dest.y}, {dest.right(), dest.y}, {dest.right(), dest.bottom()}, {dest.x, dest.bottom()}};
   const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
   SDL_Vertex v[4];
   for (int i = 0; i < 4; ++i) {
@@ -142,8 +158,9 @@ void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& 
   SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
-void TreeRenderer::draw_image(const ImagePtr& image, const Rect& dest, const State& s, uint32_t base) {
-  if (!image || !image->surface || dest.empty()) return;
+void TreeRenderer::draw_image(const ImagePtr& image, const Rect& picture, const State& s, uint32_t base) {
+  if (!image || !image->surface || picture.empty()) return;
+  Rect dest = with_pad(*image, picture);
   if (!visible_on_target(s.m.apply(dest))) return;
   const ColorTransform& ct = s.ct;
   double am = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
@@ -204,8 +221,9 @@ const TreeRenderer::HaloEntry& TreeRenderer::halo_for(const ImagePtr& image, con
   return entry;
 }
 
-void TreeRenderer::draw_filter_copies(const ImagePtr& image, const Rect& dest, const State& s) {
+void TreeRenderer::draw_filter_copies(const ImagePtr& image, const Rect& picture, const State& s) {
   if (!s.filters || !image || image->w() <= 0) return;
+  Rect dest = with_pad(*image, picture);
   double k = dest.width / image->w();
   if (!(k > 0) || !std::isfinite(k)) return;
   for (const Filter& f : *s.filters) {
@@ -289,7 +307,8 @@ void TreeRenderer::draw_bitmap(const Bitmap& bitmap, const State& s) {
     ImagePtr image = pixel_image(bitmap);
     if (!image) return;
     Rect dest{bitmap.art_x, bitmap.art_y, bitmap.art_width, bitmap.art_height};
-    if (dest.empty()) dest = {bitmap.art_x, bitmap.art_y, static_cast<double>(image->w()), static_cast<double>(image->h())};
+    if (dest.empty())
+      dest = {bitmap.art_x, bitmap.art_y, static_cast<double>(image->w()), static_cast<double>(image->h())};
     if (SDL_Texture* t = texture_for(image))
       SDL_SetTextureScaleMode(t, bitmap.smoothing ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
     draw_filter_copies(image, dest, s);
@@ -299,8 +318,7 @@ void TreeRenderer::draw_bitmap(const Bitmap& bitmap, const State& s) {
   if (bitmap.art.empty()) return;
   Rect dest = bitmap.local_bounds();
   if (dest.empty() || !visible_on_target(s.m.apply(dest))) return;
-  ImagePtr image =
-      art_image(bitmap.art, dest.width * std::hypot(s.m.a, s.m.b), dest.height * std::hypot(s.m.c, s.m.d));
+  ImagePtr image = art_image(bitmap.art, dest.width * std::hypot(s.m.a, s.m.b), dest.height * std::hypot(s.m.c, s.m.d));
   if (!image) return draw_placeholder(bitmap.art, dest, s);
   draw_filter_copies(image, dest, s);
   draw_image(image, dest, s);

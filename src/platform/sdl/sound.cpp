@@ -1,11 +1,11 @@
+#include <SDL.h>
+#include <SDL_mixer.h>
+
 #include <atomic>
 #include <cctype>
 #include <cstdio>
 #include <map>
 #include <optional>
-
-#include <SDL.h>
-#include <SDL_mixer.h>
 
 #include "platform/files.h"
 #include "platform/sdl/backends.h"
@@ -129,7 +129,8 @@ private:
     auto found = chunks_.find(name);
     if (found != chunks_.end()) return found->second;
     Mix_Chunk* chunk = nullptr;
-    if (auto bytes = sound_file(name)) chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
+    if (auto bytes = sound_file(name))
+      chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())), 1);
     if (!chunk) {
       std::string wav = synth_effect_wav(name);
       chunk = Mix_LoadWAV_RW(SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size())), 1);
@@ -146,8 +147,9 @@ private:
       music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_bytes_.data(), static_cast<int>(music_bytes_.size())), 1);
     }
     if (!music) {
-      music_bytes_ = synth_music_wav(name);
-      music = Mix_LoadMUS_RW(SDL_RWFromConstMem(music_bytes_.data(), static_cast<int>(music_bytes_.size())), 1);
+      std::string& made = synthesised_music_[name];
+      if (made.empty()) made = synth_music_wav(name);
+      music = Mix_LoadMUS_RW(SDL_RWFromConstMem(made.data(), static_cast<int>(made.size())), 1);
     }
     return music;
   }
@@ -156,7 +158,8 @@ private:
   bool subsystem_ = false, open_ = false;
   std::map<std::string, Mix_Chunk*> chunks_;
   Mix_Music* music_ = nullptr;
-  std::string music_bytes_;
+  std::string music_bytes_;                               // a file's bytes while it plays
+  std::map<std::string, std::string> synthesised_music_;  // made once per name
   int generation_ = 0, next_generation_ = 1;
 };
 

@@ -50,9 +50,12 @@ double note_hz(double semitones_from_a4) { return 440.0 * std::exp2(semitones_fr
 
 double voice(int timbre, double phase) {
   switch (timbre) {
-    case 0: return std::sin(phase);
-    case 1: return 0.75 * std::sin(phase) + 0.25 * std::sin(2 * phase);
-    default: return 0.7 * std::sin(phase) + 0.2 * std::sin(3 * phase) + 0.1 * std::sin(5 * phase);
+    case 0:
+      return std::sin(phase);
+    case 1:
+      return 0.75 * std::sin(phase) + 0.25 * std::sin(2 * phase);
+    default:
+      return 0.7 * std::sin(phase) + 0.2 * std::sin(3 * phase) + 0.1 * std::sin(5 * phase);
   }
 }
 

@@ -101,7 +101,8 @@ std::vector<Point> outline(const Graphics::Command& c, double device_scale) {
         return outline(square, device_scale);
       }
       int n = segments_for(r * device_scale, pi / 2);
-      const Point centres[4] = {{c.x + c.w - r, c.y + r}, {c.x + c.w - r, c.y + c.h - r}, {c.x + r, c.y + c.h - r}, {c.x + r, c.y + r}};
+      const Point centres[4] = {
+          {c.x + c.w - r, c.y + r}, {c.x + c.w - r, c.y + c.h - r}, {c.x + r, c.y + c.h - r}, {c.x + r, c.y + r}};
       for (int corner = 0; corner < 4; ++corner) {
         double start = -pi / 2 + corner * pi / 2;
         for (int i = 0; i <= n; ++i) {
@@ -143,8 +144,10 @@ bool is_convex(const std::vector<Point>& points) {
     double z = cross(p[i], p[(i + 1) % n], p[(i + 2) % n]);
     if (std::fabs(z) < 1e-9) continue;
     int s = z > 0 ? 1 : -1;
-    if (sign == 0) sign = s;
-    else if (s != sign) return false;
+    if (sign == 0)
+      sign = s;
+    else if (s != sign)
+      return false;
   }
   return sign != 0;
 }
@@ -247,7 +250,8 @@ void stroke(const std::vector<Point>& points, bool closed, double width, SDL_Col
   band(-core, -core - 1, color, clear);
 }
 
-void command(const Graphics::Command& c, const Matrix& m, SDL_Color fill, SDL_Color line, std::vector<SDL_Vertex>& out) {
+void command(const Graphics::Command& c, const Matrix& m, SDL_Color fill, SDL_Color line,
+             std::vector<SDL_Vertex>& out) {
   double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
   double device_scale = std::max(sx, sy);
   std::vector<Point> shape = transformed(outline(c, device_scale), m);
@@ -255,8 +259,10 @@ void command(const Graphics::Command& c, const Matrix& m, SDL_Color fill, SDL_Co
   // Axis-aligned rectangles land on pixel edges: left unfeathered they stay crisp.
   bool smooth = !(c.kind == Graphics::Command::Kind::Rect && std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9);
   if (c.filled && !open_line) {
-    if (c.kind == Graphics::Command::Kind::Polygon) fill_polygon(shape, fill, out);
-    else fill_convex(shape, fill, out, smooth);
+    if (c.kind == Graphics::Command::Kind::Polygon)
+      fill_polygon(shape, fill, out);
+    else
+      fill_convex(shape, fill, out, smooth);
   }
   if (c.stroked && c.line_width > 0) {
     double width = c.line_width * std::sqrt(std::fabs(m.a * m.d - m.b * m.c));

@@ -2,9 +2,9 @@
 // Vector drawing as coloured triangles in device pixels, for SDL_RenderGeometry. Outlines
 // are built in the shape's own coordinates, mapped by the matrix, then filled (convex fills
 // get a half-pixel feathered edge) or stroked (mitred joins).
-#include <vector>
-
 #include <SDL.h>
+
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/geometry.h"

@@ -1,0 +1,8 @@
+#pragma once
+// The clover-full notice "popup_INFO_FLASH_Clover" over the pay table's right-hand block.
+#include "table/flash_notice.h"
+
+class POPUP_INFO_FLASH_Clover : public FlashNotice {
+public:
+  POPUP_INFO_FLASH_Clover() : FlashNotice("POPUP_INFO_FLASH_Clover") {}
+};

@@ -1,0 +1,16 @@
+#pragma once
+// The coin-gain notice "popup_GAIN_Ads_or_Timer_GIFT": the coins gained, and an OK button.
+#include <cstdint>
+
+#include "table/screen.h"
+
+class POPUP_GAIN_ADS : public Screen {
+public:
+  POPUP_GAIN_ADS() : Screen("POPUP_GAIN_ADS", "POPUP_GAIN_ADS") {}
+  void setup() override;
+
+  int32_t Coin_gain = 0;  // input: the coins shown, in hundredths
+
+  // Closes at once, without animation.
+  void kill();
+};

@@ -1,0 +1,23 @@
+#pragma once
+// The gift-ready notice "popup_Gift_notice": its go-to-shop button opens the shop, then closes it.
+#include "core/game_root.h"
+#include "table/screen.h"
+
+class POPUP_Gift_notice : public PlaceholderScreen {
+public:
+  POPUP_Gift_notice() : PlaceholderScreen("POPUP_Gift_notice", "Btn_info_gift_Close") {}
+  void setup() override {
+    PlaceholderScreen::setup();
+    on_tap(part("UI_box/Btn_close_goto_iap"), [this] { Close_and_goto_IAP(); });
+  }
+  void Close_and_goto_IAP() {
+    if (GAME_ROOT* r = root()) r->CONSTRUCT_POPUP_IAP();
+    kill_popup_gift_coin();
+  }
+  void kill_popup_gift_coin() { close(); }
+
+protected:
+  void on_closed() override {
+    if (GAME_ROOT* r = root()) r->GLB_POPUP_GIFT_INFO = false;
+  }
+};

@@ -1,0 +1,97 @@
+#include "services/popup_circle_loader_screen.h"
+
+#include "platform/numbers.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr char countdown_tag[] = "RELEASE_COUNT_DOWN";
+
+std::shared_ptr<TextField> make_text(const std::string& name, const std::string& text, double size) {
+  auto field = std::make_shared<TextField>();
+  field->name = name;
+  field->fieldWidth = 400;
+  field->fieldHeight = size * 1.4;
+  field->format.size = size;
+  field->format.align = TextFormat::Align::Center;
+  field->mouseEnabled = false;
+  field->text(text);
+  return field;
+}
+
+// Centres a field's box horizontally on `cx`, its top at `top`.
+void centre_field(DisplayObject* field, double cx, double top) {
+  if (!field) return;
+  Rect r = field->local_bounds();
+  field->x = cx - (r.x + r.width / 2) * field->scaleX;
+  field->y = top - r.y * field->scaleY;
+}
+
+}  // namespace
+
+POPUP_circle_loader_screen::POPUP_circle_loader_screen()
+    : Screen("POPUP_circle_loader_screen", "POPUP_circle_loader_screen") {
+  if (!getChildByName("Circle_anim")) {
+    std::shared_ptr<MovieClip> spinner = services().symbols.create("icon_rotate_loading");
+    spinner->name = "Circle_anim";
+    spinner->mouseEnabled = false;
+    addChild(spinner);
+  }
+  if (!getChildByName("msg_txt")) addChild(make_text("msg_txt", "Please wait...", 22));
+  if (!getChildByName("count_txt")) addChild(make_text("count_txt", "15", 30));
+}
+
+void POPUP_circle_loader_screen::setup() {
+  auto* message = dynamic_cast<TextField*>(getChildByName("msg_txt"));
+  if (message && !msg_injected.empty()) message->text(msg_injected);
+  layout_backdrop();
+
+  const double ratio = device_ratio();
+  Rect st = stage_rect();
+  const double cx = st.x + st.width / 2, cy = st.y + st.height / 2;
+  if (DisplayObject* spinner = getChildByName("Circle_anim")) {
+    spinner->scaleX = spinner->scaleY = 2 * ratio;
+    spinner->x = cx;
+    spinner->y = cy;
+  }
+  DisplayObject* count_field = getChildByName("count_txt");
+  for (DisplayObject* field : {static_cast<DisplayObject*>(message), count_field})
+    if (field) field->scaleX = field->scaleY = ratio;
+  if (message) {
+    centre_field(message, cx, cy - message->height() / 2);
+    centre_field(count_field, cx, message->y + message->height());
+  } else {
+    centre_field(count_field, cx, cy);
+  }
+
+  count = 15;
+  after(1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
+  after(timer_kill > 0 ? timer_kill : 0, [this] { kill_popup_loader_circle(); });
+  spin();
+}
+
+// One step of the countdown every second, never below 0.
+void POPUP_circle_loader_screen::RELEASE_COUNT_DOWN() {
+  if (count > 0) count -= 1;
+  if (auto* field = dynamic_cast<TextField*>(getChildByName("count_txt"))) field->text(number_to_text(count));
+  if (count > 0) after(1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
+}
+
+// The countdown runs on through the fade; the end cancels it with every other pending call.
+void POPUP_circle_loader_screen::kill_popup_loader_circle() {
+  if (!begin_close()) return;
+  if (DisplayObject* backdrop = getChildByName("bg_black_transparent"))
+    tween(child_ptr(backdrop), 0.2, {.alpha = 0}, Ease::QuartOut);
+  if (DisplayObject* spinner = getChildByName("Circle_anim"))
+    tween(child_ptr(spinner), 0.2, {.scaleX = 0.3, .scaleY = 0.3, .alpha = 0}, Ease::QuartOut);
+  after(0.2, [this] { finish_close(); });
+}
+
+// The spinner turns once a second while the overlay is up.
+void POPUP_circle_loader_screen::spin() {
+  DisplayObject* spinner = getChildByName("Circle_anim");
+  if (!spinner || closing()) return;
+  spinner->rotation = 0;
+  tween(child_ptr(spinner), 1, {.rotation = 360}, Ease::Linear, 0, [this] { spin(); });
+}

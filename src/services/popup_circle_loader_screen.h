@@ -1,0 +1,24 @@
+#pragma once
+// The ad-break overlay "popup_circle_loader_screen": a spinner, a message and a countdown from
+// 15 over a full-stage dimming; it closes itself `timer_kill` seconds after its set-up.
+#include <cstdint>
+#include <string>
+
+#include "table/screen.h"
+
+class POPUP_circle_loader_screen : public Screen {
+public:
+  POPUP_circle_loader_screen();
+  void setup() override;
+
+  // Inputs set by the constructor.
+  int32_t timer_kill = 0;    // seconds until the overlay closes itself
+  std::string msg_injected;  // shown instead of the drawn message when set
+  int32_t count = 15;
+
+  void RELEASE_COUNT_DOWN();
+  void kill_popup_loader_circle();
+
+private:
+  void spin();
+};

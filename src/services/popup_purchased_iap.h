@@ -1,0 +1,17 @@
+#pragma once
+// The purchase notice "popup_purchased_iap": the amount text and the product's icon.
+#include <string>
+
+#include "table/screen.h"
+
+class POPUP_purchased_iap : public Screen {
+public:
+  POPUP_purchased_iap() : Screen("POPUP_purchased_iap", "POPUP_purchased_iap") {}
+  void setup() override;
+
+  // Inputs set by the constructor.
+  std::string Text_to_display;  // the amount text
+  std::string Sprite_to_load;   // symbol name of the product icon
+
+  void kill();  // the coin sound, then the standard close
+};

@@ -1,0 +1,10 @@
+#pragma once
+// The mark over the paid row of the pay table, "bar_result_highlight".
+#include "table/screen.h"
+
+class Bar_result_highlight : public Screen {
+public:
+  Bar_result_highlight();
+  // Size and place it over `row` (0 = top row) from the pay table's geometry.
+  void place_over_row(const GAME_ROOT& root, int row);
+};

@@ -1,0 +1,20 @@
+#pragma once
+// The coin band "block_notif_tracing_coin_win": slides down from the top edge with the coins
+// won, and slides away 1.2 s after its last trigger.
+#include <cstdint>
+
+#include "table/screen.h"
+
+class BLOCK_notif_tracing_coin_win : public Screen {
+public:
+  BLOCK_notif_tracing_coin_win() : Screen("BLOCK_notif_tracing_coin_win", "BLOCK_notif_tracing_coin_win") {}
+  void setup() override;
+
+  int64_t Amount_win = 0;  // input: the gain in hundredths (64 bits: top denominations exceed 32)
+  bool Tracing_ON = false;
+
+  void load_info_txt();
+  void Tracing_trigger();
+  void Band_disappear();
+  void kill() { close_at_once(); }
+};

@@ -1,0 +1,105 @@
+#pragma once
+// Shared behaviour of every screen, box, notice and banner that lives on the root: art from
+// the catalogue, a set-up that runs once, the modal backdrop and box, button listeners that
+// go quiet once a close has begun, and a close that runs once and ends by detaching the
+// screen (it keeps its display name until then).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display.h"
+#include "platform/scheduler.h"
+
+class GAME_ROOT;
+
+// Marks root children that must stay over the play screen when the layers are re-ordered
+// (screens, notices, banners, effects). Effects that are not screens may derive from it too.
+class FloatingPiece {
+public:
+  virtual ~FloatingPiece() = default;
+};
+bool is_floating_piece(const DisplayObject& object);
+
+// A one-shot sound effect, gated by the root's effects switch.
+void play_effect_sound(const GAME_ROOT& root, const std::string& sound);
+
+class Screen : public MovieClip, public FloatingPiece {
+public:
+  // `symbol`: the catalogue symbol the screen's art is built from, when the catalogue has it.
+  explicit Screen(std::string class_name, const std::string& symbol = {});
+  std::string class_name() const override { return class_name_; }
+
+  bool closing() const { return closing_; }
+  // Standard close: the backdrop fades out in 0.2 s while the box shrinks to 0.3 and fades out
+  // in 0.2 s (quartic ease-out); then the screen is removed. False when a close already began.
+  bool close();
+  // Removal at once, without animation. False when a close already began.
+  bool close_at_once();
+
+  // The root this screen belongs to (its parent, else the running root); may be null.
+  GAME_ROOT* root() const;
+  double device_ratio() const;
+
+  // Press feedback: the scale set to `from` times the resting scale, grown back to it in
+  // `seconds` (quartic ease-out).
+  static void press_feedback(DisplayObject* button, double rest_x, double rest_y, double from = 0.8,
+                             double seconds = 0.3);
+
+protected:
+  enum class Feedback { None, Bounce };
+
+  // Begins a close of the screen's own making; false when one already began. Runs on_closing.
+  bool begin_close();
+  // Ends a close: cancels the screen's calls and tweens, removes its listeners and display
+  // children, detaches it from its parent, then runs on_closed. Safe to call more than once.
+  void finish_close();
+  virtual void on_closing() {}  // a close began: stop timers, hide what the screen showed
+  virtual void on_closed() {}   // the screen has left the root
+
+  // Modal pattern. The backdrop `bg_black_transparent` (the art's, or a black sheet made here)
+  // is stretched over the whole stage and takes every tap meant for what lies beneath.
+  DisplayObject* layout_backdrop(double alpha = 0.6);
+  // The content box `UI_box` (the art's, or a plain dark rounded box made here), scaled by
+  // `scale` (default DEVICE_RATIO) and centred on the stage.
+  DisplayObject* layout_box(double scale = -1);
+  // The close button `name`, looked up in the screen and then in its box; made from the
+  // catalogue's close button when the art has none, scaled like the box and put on its
+  // top-right corner.
+  DisplayObject* close_button(const std::string& name);
+  void put_on_box_corner(DisplayObject* button);
+  // Backdrop, box and a close button that closes the screen by `on_close` (default close()).
+  void setup_modal(const std::string& close_name, std::function<void()> on_close = {});
+
+  // A child by a "/"-joined path of names, or null.
+  DisplayObject* part(const std::string& path) const { return find_path(path); }
+  // The stage rectangle in this screen's own coordinates.
+  Rect stage_rect() const;
+
+  // Buttons: a tap (press and release on it) or a release over it wherever the press began.
+  // Both ignore input once a close has begun. A null button is skipped.
+  void on_tap(DisplayObject* button, std::function<void()> fn, Feedback feedback = Feedback::None);
+  void on_release(DisplayObject* button, std::function<void()> fn, Feedback feedback = Feedback::None);
+
+  // Delayed call owned by this screen: cancelled by the close and by the screen's end.
+  CallHandle after(double seconds, std::function<void()> fn, const std::string& tag = {});
+  void cancel_after(const std::string& tag);
+  std::weak_ptr<void> owner() { return std::weak_ptr<void>(self()); }
+
+private:
+  void listen(DisplayObject* button, EventType type, std::function<void()> fn, Feedback feedback);
+  std::string class_name_;
+  bool closing_ = false;
+  bool closed_ = false;
+};
+
+// A stand-in for a screen whose own behaviour is built elsewhere: the modal backdrop, the box
+// (from the catalogue when the screen's symbol exists) and a close button that closes it.
+class PlaceholderScreen : public Screen {
+public:
+  PlaceholderScreen(std::string class_name, std::string close_name)
+      : Screen(class_name, class_name), close_name_(std::move(close_name)) {}
+  void setup() override { setup_modal(close_name_); }
+
+private:
+  std::string close_name_;
+};

@@ -1,0 +1,34 @@
+#include "table/win_banner.h"
+
+#include <memory>
+
+#include "platform/services.h"
+
+WinBanner::WinBanner(const std::string& class_name) : Screen(class_name, class_name) {
+  mouseEnabled = false;
+  mouseChildren = false;
+  if (!getChildByName("Hand_pic")) {
+    std::shared_ptr<MovieClip> picture = services().symbols.create(class_name + "_pic");
+    picture->name = "Hand_pic";
+    addChild(picture);
+  }
+}
+
+void WinBanner::setup() {
+  if (DisplayObject* picture = getChildByName("Hand_pic")) picture->scaleX = picture->scaleY = device_ratio();
+  after(1, [this] { kill_popup_loader_circle(); }, "kill_popup_loader_circle");
+  Appear();
+}
+
+void WinBanner::Appear() {
+  DisplayObject* picture = getChildByName("Hand_pic");
+  if (!picture) return;
+  const double ratio = device_ratio();
+  picture->scaleX = picture->scaleY = 0.1;
+  tween(child_ptr(picture), 0.6, {.scaleX = ratio, .scaleY = ratio}, Ease::ElasticOut);
+}
+
+void WinBanner::kill_popup_loader_circle() {
+  const double top = -services().stage->stageHeight() / 2.0;
+  tween(self(), 0.4, {.y = top}, Ease::QuintOut, 0, [this] { removeallchild(); });
+}
