@@ -89,6 +89,8 @@ public:
     }
     install_headless_services(options_.data_dir, Date::local(2026, 0, 15, 12, 0, 0).getTime());
     if (!options_.runtime.empty()) services().runtime.version = options_.runtime;
+    // Text is measured with the window's own font, so headless layouts match the window.
+    install_desktop_font_metrics();
     std::string line;
     int number = 0;
     int status = 0;

@@ -508,6 +508,14 @@ public:
   // The new daily mission of the return check (mission_calls.cpp).
   void CHOOSE_RDM_DAILY_MISSION();
   void REFRESH_DAILYMISSION_DISPLAY();
+  // Level text and the sounds of the play screen (progress_displays.cpp, sounds_table.cpp).
+  void UPDATE_DISPLAY_LVL();
+  void PlaySound_click_deal();
+  void PlaySoundFX_dealing_cards();
+  void PlaySoundFX_hold_card();
+  void PlaySound_double_proposal();
+  void PlaySoundFX_reward_coin();
+  void PlaySound_little_coin_collect();
 
   // ==== Methods: video poker engine (src/engine) ====
   // The hand fields as the pure engine sees them (root_hand.cpp).
@@ -550,6 +558,7 @@ public:
   int32_t shaping_retry_limit() const;       // the limit as the last judgement left it
   void shaping_after_draw(bool last_rejected);
   void DOUBLE_GAIN_PROPOSAL();
+  void LAUNCH_DOUBLE_PHASE();  // the bar's yes: the stake and the double-up cards
   void close_popup_joker_doubleup();  // its kill, when "POPUP_JOKER_DOUBLEUP" is open
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
@@ -577,6 +586,8 @@ public:
   void EMIT_PARTICLE_CASH_ADD(double x, double y);
   void EMIT_PARTICLE_CLOVER_ADD(double x, double y);
   void EMIT_PARTICLE_COIN_PIGGY_ADD(double x, double y);
+  void EMIT_PARTICLE_COIN_CONFETTI(double x, double y);
+  void Emit_topping_confetti_velvo_fx(double x, double y);
   void CONSTRUCT_BLOCK_notif_coin_win(int64_t amount);
   void Construct_POPUP_GAIN_JACKPOT();
   void update_gauge_posing(DisplayObject& gauge);      // the gauge's UPDATE_GAUGE_POSING
@@ -620,6 +631,15 @@ public:
   void CONSTRUCTOR_INFO_BOX_WIN();
   void PLAY_ANIM_event_x5(int32_t n);
   void call_info_jackpot_piggy_clover(PointerEvent& event);
+  // The play-screen launcher, the card board's placing and the pay-table calls of the bar and
+  // the launcher (launcher.cpp, pay_table_calls.cpp).
+  void ACTION_PHASE_LAUNCHER_GAMEPLAY();
+  void REFRESH_POSITION_ELEMENTS();
+  void open_default_table();  // Jacks or Better at denomination index 2, as the lobby's entry opens it
+  void REMOVEALL_TABLE_INFO_REWARDS();
+  void CONSTRUCT_TABLE_INFO_REWARDS();
+  void CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT();
+  void move_selected_bet_column(double coins);  // "flat_shape_selected_bet" over that coins column
 
   // ==== Methods: lobby and player profile (src/lobby) ====
   // Screens that start-up and the settings button open (first_use_calls.cpp, settings_calls.cpp);
@@ -651,6 +671,9 @@ public:
   void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(int32_t target_rank);  // score_moves.cpp
   void close_popup_Warning_drawing_card();  // kill_popup_warning_notif_drawing
   void close_popup_Time_up_clover();        // KILL
+  // The round screens the bar opens (round_screens_calls.cpp).
+  void CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT();
+  void CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA();
 
   // ==== Methods: shop, ads and outside services (src/services) ====
   // Called by start-up (shop_catalogue.cpp, ads.cpp, notifications.cpp, analytics.cpp,
@@ -662,6 +685,7 @@ public:
   void INIT_NOTIFICATION_SYSTEM();
   void SET_NOTIFICATION_one();  // notifications.cpp
   void COLLECT_DATA_n_SEND_AMPLITUDE();
+  void SEND_AMPLITUDE_GAMEPLAY_SELECTED();  // analytics_gamemode.cpp
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
   void close_popup_missing_credit();      // kill

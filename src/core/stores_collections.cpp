@@ -20,8 +20,8 @@ StoreValue collection_value(const std::vector<CollectionEntry>& list) {
 
 // A list that start-up loaded or built is never empty; an empty one was never loaded this run,
 // and writing it would wipe the collection on the device.
-void save_collection(const std::string& name, const char* key, const std::vector<CollectionEntry>& list,
-                     Store*& handle, GAME_ROOT& root) {
+void save_collection(const std::string& name, const char* key, const std::vector<CollectionEntry>& list, Store*& handle,
+                     GAME_ROOT& root) {
   if (list.empty()) return;
   Store& store = root.open_store(name, handle);
   store.clear();

@@ -8,9 +8,9 @@
 namespace {
 
 // The layout in key order; GET__RIZUZOR_VALUE returns the values in this order.
-const char* const core_keys[] = {"Cash_amount",     "User_ID",        "Deal_machine_click", "Ratebox_status",
-                                 "Personalized_ads", "Jackpot",        "Win_hand_total",     "Win_double_total",
-                                 "Purchase_amount", "No_more_ads",    "Joker_sc"};
+const char* const core_keys[] = {
+    "Cash_amount",    "User_ID",          "Deal_machine_click", "Ratebox_status", "Personalized_ads", "Jackpot",
+    "Win_hand_total", "Win_double_total", "Purchase_amount",    "No_more_ads",    "Joker_sc"};
 constexpr size_t core_key_count = sizeof(core_keys) / sizeof(core_keys[0]);
 
 constexpr double first_run_cash = 1800;
@@ -28,7 +28,7 @@ StoreList GAME_ROOT::GET__RIZUZOR_VALUE() {
 
   if (!store.has("Cash_amount")) {
     // A first run: the player id is made here, once.
-    StoreList first{first_run_cash, Generate_User_ID(), int32_t{0}, false, false, first_run_jackpot,
+    StoreList first{first_run_cash, Generate_User_ID(), int32_t{0}, false,      false, first_run_jackpot,
                     int32_t{0},     int32_t{0},         int32_t{0}, int32_t{0}, 0.0};
     write_core_values(store, first);
     store.flush();
@@ -79,8 +79,7 @@ void GAME_ROOT::SO_SAVE_RIZUZOR_VALUES() {
   store.clear();
   write_core_values(store, StoreList{GLB_CASH_AMOUNT, GLB_User_ID, GLB_DEAL_MACHINE_CLICK, GLB_RATEBOX_STATUS,
                                      GLB_PERSONALIZED_ADS, GLB_JACKPOT_AMOUNT, GLB_WIN_HANDS_TOTAL,
-                                     GLB_WIN_DOUBLE_TOTAL, GLB_PURCHASE_AMOUNT, GLB_NO_MORE_ADS,
-                                     GLB_JOKER_SC_AMOUNT});
+                                     GLB_WIN_DOUBLE_TOTAL, GLB_PURCHASE_AMOUNT, GLB_NO_MORE_ADS, GLB_JOKER_SC_AMOUNT});
   store.flush();
   hold_store(store_names::core_values);
 }

@@ -34,9 +34,7 @@ int64_t money_or(const StoreValue& value, int64_t fallback) {
   return to_int64(*d);
 }
 
-bool bool_or(const StoreValue& value, bool fallback) {
-  return value.is_bool() ? value.as_bool() : fallback;
-}
+bool bool_or(const StoreValue& value, bool fallback) { return value.is_bool() ? value.as_bool() : fallback; }
 
 std::optional<Date> date(const StoreValue& value) {
   if (!value.is_date()) return std::nullopt;

@@ -15,8 +15,7 @@ namespace stored {
 // A finite number (stored as a double or an int); texts, Booleans and the rest are not numbers.
 std::optional<double> number(const StoreValue& value);
 // A finite number of at least `min`, else the fallback.
-double number_or(const StoreValue& value, double fallback,
-                 double min = -std::numeric_limits<double>::infinity());
+double number_or(const StoreValue& value, double fallback, double min = -std::numeric_limits<double>::infinity());
 // A whole number from `min` to `max`, fractions cut toward zero, else the fallback.
 int32_t int_or(const StoreValue& value, int32_t fallback, int32_t min = 0,
                int32_t max = std::numeric_limits<int32_t>::max());

@@ -7,8 +7,7 @@
 
 class POPUP_info_jackpot_piggy_clover : public PlaceholderScreen {
 public:
-  POPUP_info_jackpot_piggy_clover()
-      : PlaceholderScreen("POPUP_info_jackpot_piggy_clover", "Btn_Settings_Close") {}
+  POPUP_info_jackpot_piggy_clover() : PlaceholderScreen("POPUP_info_jackpot_piggy_clover", "Btn_Settings_Close") {}
   std::string price_piggy_bank;  // input: the piggy-bank price text, shown after the currency when set
   void KILL_popup_info_jackpot_piggy_clover() { close(); }
 };

@@ -66,7 +66,8 @@ void POPUP_circle_loader_screen::setup() {
   }
 
   count = 15;
-  after(1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
+  after(
+      1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
   after(timer_kill > 0 ? timer_kill : 0, [this] { kill_popup_loader_circle(); });
   spin();
 }
@@ -75,7 +76,9 @@ void POPUP_circle_loader_screen::setup() {
 void POPUP_circle_loader_screen::RELEASE_COUNT_DOWN() {
   if (count > 0) count -= 1;
   if (auto* field = dynamic_cast<TextField*>(getChildByName("count_txt"))) field->text(number_to_text(count));
-  if (count > 0) after(1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
+  if (count > 0)
+    after(
+        1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
 }
 
 // The countdown runs on through the fade; the end cancels it with every other pending call.

@@ -70,6 +70,8 @@ void Card_CLASS::Call_Clickme_select_card() {
     if (board && !board->getChildByName(marker_name)) {
       std::shared_ptr<MovieClip> marker = services().symbols.create("Locker_sprite");
       marker->name = marker_name;
+      marker->mouseEnabled = false;  // a release over the marker still reaches the card
+      marker->mouseChildren = false;
       // Placed from where the card rests, so a card still dropping in gets its marker in place.
       marker->x = x;
       marker->y = marker_drop * local_bounds().height;

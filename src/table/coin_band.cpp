@@ -31,11 +31,13 @@ void BLOCK_notif_tracing_coin_win::Tracing_trigger() {
   Tracing_ON = true;
   tween(self(), 0.6, {.y = 0}, Ease::QuintOut);
   cancel_after(disappear_tag);
-  after(1.2, [this] { Band_disappear(); }, disappear_tag);
+  after(
+      1.2, [this] { Band_disappear(); }, disappear_tag);
 }
 
 void BLOCK_notif_tracing_coin_win::Band_disappear() {
   Tracing_ON = false;
   tween(self(), 0.3, {.y = -height()}, Ease::QuintOut);
-  after(0.3, [this] { kill(); }, disappear_tag);
+  after(
+      0.3, [this] { kill(); }, disappear_tag);
 }

@@ -12,9 +12,7 @@ constexpr double close_seconds = 0.2;
 constexpr double closed_box_scale = 0.3;
 
 // Above the frame layer of a clip (an unnamed child at index 0), so art stays beneath.
-int bottom_index(const MovieClip& clip) {
-  return clip.numChildren() > 0 && clip.getChildAt(0)->name.empty() ? 1 : 0;
-}
+int bottom_index(const MovieClip& clip) { return clip.numChildren() > 0 && clip.getChildAt(0)->name.empty() ? 1 : 0; }
 
 void quiet_tree(DisplayObject& object) {
   object.removeAllEventListeners();
@@ -24,9 +22,7 @@ void quiet_tree(DisplayObject& object) {
 
 }  // namespace
 
-bool is_floating_piece(const DisplayObject& object) {
-  return dynamic_cast<const FloatingPiece*>(&object) != nullptr;
-}
+bool is_floating_piece(const DisplayObject& object) { return dynamic_cast<const FloatingPiece*>(&object) != nullptr; }
 
 void play_effect_sound(const GAME_ROOT& root, const std::string& sound) {
   if (root.SOUNDFX_ON && services().sound) services().sound->play_effect(sound);

@@ -141,11 +141,10 @@ void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() {
 }
 
 void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string& message) {
-  open_screen<POPUP_circle_loader_screen>(*this, "popup_circle_loader_screen", WhenOpen::Nothing,
-                                          [&](auto& s) {
-                                            s.timer_kill = seconds;
-                                            s.msg_injected = message;
-                                          });
+  open_screen<POPUP_circle_loader_screen>(*this, "popup_circle_loader_screen", WhenOpen::Nothing, [&](auto& s) {
+    s.timer_kill = seconds;
+    s.msg_injected = message;
+  });
 }
 
 // The purchase sound plays even when a notice is already open.

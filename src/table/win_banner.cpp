@@ -16,7 +16,8 @@ WinBanner::WinBanner(const std::string& class_name) : Screen(class_name, class_n
 
 void WinBanner::setup() {
   if (DisplayObject* picture = getChildByName("Hand_pic")) picture->scaleX = picture->scaleY = device_ratio();
-  after(1, [this] { kill_popup_loader_circle(); }, "kill_popup_loader_circle");
+  after(
+      1, [this] { kill_popup_loader_circle(); }, "kill_popup_loader_circle");
   Appear();
 }
 

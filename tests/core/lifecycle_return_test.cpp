@@ -40,8 +40,8 @@ TEST(LifecycleRules, TournamentScoresMoveAfterMoreThan100Seconds) {
     int32_t rank, rounds;
     bool due;
   } cases[] = {
-      {100, true, 50, 0, false}, {101, true, 50, 0, true},  {101, false, 50, 0, false},
-      {101, true, 70, 0, false}, {101, true, 69, 2, true},  {101, true, 69, 3, false},
+      {100, true, 50, 0, false}, {101, true, 50, 0, true}, {101, false, 50, 0, false},
+      {101, true, 70, 0, false}, {101, true, 69, 2, true}, {101, true, 69, 3, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.away << " s, rank " << c.rank << ", rounds " << c.rounds);
@@ -78,7 +78,7 @@ TEST(LifecycleRules, FirstLaunchWindowRecursEveryTwelveDays) {
   }
 }
 
-class LifecycleTest : public StartupFixture {
+class AppLifecycleTest : public StartupFixture {
 protected:
   void prepare(int32_t step) {
     ASSERT_TRUE(services().files->write_text("Preferences/version.txt", "1.4.0"));
@@ -108,7 +108,7 @@ protected:
   }
 };
 
-TEST_F(LifecycleTest, ReturnCheckMeasuresTheTimeAway) {
+TEST_F(AppLifecycleTest, ReturnCheckMeasuresTheTimeAway) {
   prepare(3);
   const double left = start_ms - 3600000;
   put("SO_LeavingDate", "LeavingDate", Date(left));
@@ -130,7 +130,7 @@ TEST_F(LifecycleTest, ReturnCheckMeasuresTheTimeAway) {
 }
 
 // A return without a stored leaving date only writes one.
-TEST_F(LifecycleTest, ReturnWithoutALeavingDateOnlyWritesOne) {
+TEST_F(AppLifecycleTest, ReturnWithoutALeavingDateOnlyWritesOne) {
   prepare(3);
   GAME_ROOT& game = start();
   EXPECT_EQ(game.GLB_last_time_elapsed_when_away, 0);
@@ -138,7 +138,7 @@ TEST_F(LifecycleTest, ReturnWithoutALeavingDateOnlyWritesOne) {
   EXPECT_EQ(services().stores->open("SO_LeavingDate").get("LeavingDate"), StoreValue(Date(start_ms + 2000)));
 }
 
-TEST_F(LifecycleTest, RatingRewardPaysWhatTheNoticeShows) {
+TEST_F(AppLifecycleTest, RatingRewardPaysWhatTheNoticeShows) {
   prepare(3);
   GAME_ROOT& game = start();
   const double cash = game.GLB_CASH_AMOUNT;
@@ -165,7 +165,7 @@ TEST_F(LifecycleTest, RatingRewardPaysWhatTheNoticeShows) {
   EXPECT_EQ(game.GLB_CASH_AMOUNT, cash + 500);
 }
 
-TEST_F(LifecycleTest, FirstLaunchWindowAtStartAndReturn) {
+TEST_F(AppLifecycleTest, FirstLaunchWindowAtStartAndReturn) {
   prepare(3);
   const double day = 86400000;
   put("SO_First_Launch_Date", "very_first_launch_date", Date(start_ms - 5 * day));
@@ -185,7 +185,7 @@ TEST_F(LifecycleTest, FirstLaunchWindowAtStartAndReturn) {
 
 // A restart into an unfinished first use reads neither the leaving date nor the first-launch
 // date, so its deactivate leaves them as they are; the first completed start then reads them.
-TEST_F(LifecycleTest, UnfinishedFirstUseKeepsTheStoresItNeverRead) {
+TEST_F(AppLifecycleTest, UnfinishedFirstUseKeepsTheStoresItNeverRead) {
   prepare(1);
   const double first = start_ms - 86400000;
   put("SO_First_Launch_Date", "very_first_launch_date", Date(first));
@@ -209,7 +209,7 @@ TEST_F(LifecycleTest, UnfinishedFirstUseKeepsTheStoresItNeverRead) {
 }
 
 // During the first use an activate does no return work.
-TEST_F(LifecycleTest, ActivateDuringTheFirstUseDoesNoReturnWork) {
+TEST_F(AppLifecycleTest, ActivateDuringTheFirstUseDoesNoReturnWork) {
   GAME_ROOT& game = start();
   ASSERT_EQ(game.GLB_Tutostep_number, 1);
   game.GLB_Rate_BTN_pressed = true;
@@ -219,7 +219,7 @@ TEST_F(LifecycleTest, ActivateDuringTheFirstUseDoesNoReturnWork) {
   EXPECT_EQ(game.GLB_very_first_launch_date.getTime(), start_ms + 2000);  // the first install's
 }
 
-TEST_F(LifecycleTest, AndroidFreezesInTheBackground) {
+TEST_F(AppLifecycleTest, AndroidFreezesInTheBackground) {
   for (const char* runtime : {"AND 33,0,0", "IOS 17,0,0", "WIN 33,0,0,0"}) {
     SCOPED_TRACE(runtime);
     std::filesystem::remove_all(data_dir);

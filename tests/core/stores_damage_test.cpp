@@ -6,7 +6,8 @@
 
 namespace {
 
-const char* const game_stores[] = {"Rizuzor_values", "TutoStep", "So_Stats_n_mission", "SO_LeavingDate",
+const char* const game_stores[] = {"Rizuzor_values",       "TutoStep",
+                                   "So_Stats_n_mission",   "SO_LeavingDate",
                                    "SO_First_Launch_Date", "SO_date_refresh_LBoard_tournament"};
 
 class StoresDamageTest : public StartupFixture {
@@ -74,19 +75,24 @@ TEST_F(StoresDamageTest, GarbageInOneStoreStartsItOverAndKeepsTheOthers) {
     EXPECT_EQ(with_garbage, without);
     EXPECT_EQ(step, step_without);
 
-    const bool first_use = std::string(damaged) == "TutoStep";
+    const std::string name = damaged;
+    const bool first_use = name == "TutoStep";
     EXPECT_EQ(step, first_use ? 1 : 3);
-    if (std::string(damaged) != "Rizuzor_values") EXPECT_EQ(root->GLB_CASH_AMOUNT, 4321.5);
-    if (std::string(damaged) == "Rizuzor_values") EXPECT_EQ(root->GLB_CASH_AMOUNT, 1800);
-    if (std::string(damaged) != "So_Stats_n_mission") EXPECT_EQ(root->GLB_LEVEL_XP_PLAYER, 6);
-    if (std::string(damaged) != "SO_date_refresh_LBoard_tournament") EXPECT_EQ(root->GLB_TOURNAMENT_SCORE_PLAYER, 77);
-    if (!first_use && std::string(damaged) != "SO_LeavingDate") EXPECT_EQ(root->GLB_TOTAL_ADS_REWARDED, 3);
-    if (!first_use && std::string(damaged) != "SO_First_Launch_Date")
-      EXPECT_EQ(root->GLB_very_first_launch_date.getTime(), start_ms - 86400000);
+    EXPECT_EQ(root->GLB_CASH_AMOUNT, name == "Rizuzor_values" ? 1800 : 4321.5);
+    EXPECT_EQ(root->GLB_LEVEL_XP_PLAYER, name == "So_Stats_n_mission" ? 1 : 6);
+    EXPECT_EQ(root->GLB_TOURNAMENT_SCORE_PLAYER, name == "SO_date_refresh_LBoard_tournament" ? 0 : 77);
+    if (!first_use) {  // read at step 3 only
+      EXPECT_EQ(root->GLB_TOTAL_ADS_REWARDED, name == "SO_LeavingDate" ? 0 : 3);
+      EXPECT_EQ(root->GLB_very_first_launch_date.getTime(),
+                name == "SO_First_Launch_Date" ? start_ms + 2000 : start_ms - 86400000);
+    }
     // The start writes only what it writes on a first start of that store: the others stay.
     install();
-    for (const char* store : game_stores)
-      if (std::string(store) != damaged) EXPECT_EQ(on_device(store), saved[store]) << store;
+    for (const char* store : game_stores) {
+      if (name != store) {
+        EXPECT_EQ(on_device(store), saved[store]) << store;
+      }
+    }
   }
 }
 

@@ -20,8 +20,14 @@ protected:
     for (auto& [key, value] : values) s.set(key, value);
     ASSERT_TRUE(s.flush());
   }
+  // Stores opened afresh from the device, as by a new start.
+  void reopen_stores() { services().stores = std::make_unique<Stores>(services().stores->folder()); }
+  void wipe_stores() {
+    std::filesystem::remove_all(services().stores->folder());
+    reopen_stores();
+  }
   GAME_ROOT& loaded() {
-    install();  // the loads read the device
+    reopen_stores();
     root = std::make_shared<GAME_ROOT>();
     root->INIT_or_COLLECT_RIZUZORVALUES();
     root->LOAD_STATS_STATUS();
@@ -64,8 +70,8 @@ TEST_F(StoresPresenceTest, PresenceRulesAndAbsurdValues) {
       {"absent counter", stats, "{}", "GLB_STAT_PAIR_CLASSIC", 0},
       {"stored counter", stats, R"({"pair_classic": 12})", "GLB_STAT_PAIR_CLASSIC", 12},
       {"clovers without capacity", stats, R"({"clover_amount_total": 10})", "GLB_CLOVER_amount", 200},
-      {"clovers with capacity", stats, R"({"clover_amount_total": 10, "piggy_max_reach": 60000})",
-       "GLB_CLOVER_amount", 10},
+      {"clovers with capacity", stats, R"({"clover_amount_total": 10, "piggy_max_reach": 60000})", "GLB_CLOVER_amount",
+       10},
       {"capacity with clovers", stats, R"({"clover_amount_total": 10, "piggy_max_reach": 60000})",
        "GLB_PIGGY_MAX_REACH", 60000},
       {"capacity zero", stats, R"({"piggy_max_reach": 0})", "GLB_PIGGY_MAX_REACH", 49900},
@@ -95,8 +101,7 @@ TEST_F(StoresPresenceTest, PresenceRulesAndAbsurdValues) {
       {"coin total a text", stats, R"({"total_coin_earned": "many"})", "GLB_STAT_TOTAL_COIN_EARNED", 0},
       // Tournament: each absent or unsound key leaves its field.
       {"tournament score", tournament, R"({"tournament_score_player": 420})", "GLB_TOURNAMENT_SCORE_PLAYER", 420},
-      {"tournament absent key", tournament, R"({"tournament_score_player": 420})", "GLB_REBOOT_TOURNAMENT_DATE",
-       true},
+      {"tournament absent key", tournament, R"({"tournament_score_player": 420})", "GLB_REBOOT_TOURNAMENT_DATE", true},
       {"tournament start", tournament, R"({"date_start_tournament": {"$date": 1700000000000}})",
        "GLB_DATE_START_TOURNAMENT", 1700000000000LL},
       {"tournament start not a date", tournament, R"({"date_start_tournament": 1700000000000})",
@@ -106,8 +111,7 @@ TEST_F(StoresPresenceTest, PresenceRulesAndAbsurdValues) {
   };
   for (const PresenceCase& c : cases) {
     SCOPED_TRACE(c.name);
-    std::filesystem::remove_all(data_dir);
-    install();
+    wipe_stores();
     seed(core, std::string(R"({"Cash_amount": 2500, "User_ID": ")") + player_id + "\"}");
     seed(c.store, c.stored);
     loaded();
@@ -118,14 +122,15 @@ TEST_F(StoresPresenceTest, PresenceRulesAndAbsurdValues) {
 // The first core-value load on a bare device writes and returns the first-run values.
 TEST_F(StoresPresenceTest, FirstRunWritesTheElevenValues) {
   GAME_ROOT& game = loaded();
+  const std::string id = game.GLB_User_ID;
   EXPECT_EQ(game.GLB_CASH_AMOUNT, 1800);
   EXPECT_TRUE(stored::is_player_id(StoreValue(game.GLB_User_ID)));
   EXPECT_EQ(game.GLB_JACKPOT_AMOUNT, 55000);
   EXPECT_EQ(game.GLB_JOKER_SC_AMOUNT, 0);
-  install();
+  reopen_stores();
   const Store& store = services().stores->open("Rizuzor_values");
   EXPECT_EQ(store.values().size(), 11u);
-  EXPECT_EQ(store.get("User_ID"), StoreValue(game.GLB_User_ID));
+  EXPECT_EQ(store.get("User_ID"), StoreValue(id));
   EXPECT_EQ(store.get("Cash_amount"), StoreValue(1800.0));
   EXPECT_EQ(store.get("Joker_sc"), StoreValue(0.0));
 }
@@ -134,13 +139,12 @@ TEST_F(StoresPresenceTest, FirstRunWritesTheElevenValues) {
 TEST_F(StoresPresenceTest, CashWithoutAnIdGetsANewOne) {
   for (const char* stored_id : {"", R"("User_ID": "")", R"("User_ID": 12)", R"("User_ID": "<b>me</b>")"}) {
     SCOPED_TRACE(stored_id);
-    std::filesystem::remove_all(data_dir);
-    install();
+    wipe_stores();
     seed("Rizuzor_values", std::string(R"({"Cash_amount": 900)") + (*stored_id ? ", " : "") + stored_id + "}");
     GAME_ROOT& game = loaded();
     EXPECT_EQ(game.GLB_CASH_AMOUNT, 900);
     EXPECT_TRUE(stored::is_player_id(StoreValue(game.GLB_User_ID))) << game.GLB_User_ID;
-    install();
+    reopen_stores();
     EXPECT_EQ(services().stores->open("Rizuzor_values").get("User_ID"), StoreValue(game.GLB_User_ID));
   }
 }
@@ -148,7 +152,7 @@ TEST_F(StoresPresenceTest, CashWithoutAnIdGetsANewOne) {
 // On a new version a stored rating reward reads as not paid, so the prompt may come again.
 TEST_F(StoresPresenceTest, NewVersionReadsTheRatingRewardAsUnpaid) {
   seed("Rizuzor_values", R"({"Cash_amount": 900, "Ratebox_status": true})");
-  install();
+  reopen_stores();
   root = std::make_shared<GAME_ROOT>();
   root->GLB_Is_New_Version = true;
   root->INIT_or_COLLECT_RIZUZORVALUES();

@@ -54,8 +54,7 @@ std::vector<LayoutKey> layout() {
       {"SO_LeavingDate", "Ads_per_session", "GLB_TOTAL_ADS_REWARDED", Kind::Int, 5},
       {"SO_LeavingDate", "total_ads_interstitial", "GLB_TOTAL_ADS_INTERSTITIAL", Kind::Int, 8},
       {"SO_LeavingDate", "clover_game_extended", "GLB_CLOVER_GAME_EXTEND", Kind::Int, 1},
-      {"SO_First_Launch_Date", "very_first_launch_date", "GLB_very_first_launch_date", Kind::Date,
-       leave_ms - 86400000},
+      {"SO_First_Launch_Date", "very_first_launch_date", "GLB_very_first_launch_date", Kind::Date, leave_ms - 86400000},
       {tour, "date_start_tournament", "GLB_DATE_START_TOURNAMENT", Kind::Date, leave_ms - 3600000},
       {tour, "tournament_score_player", "GLB_TOURNAMENT_SCORE_PLAYER", Kind::Int, 880},
       {tour, "tournament_round_amount_player", "GLB_ROUND_AMOUNT_TOURNAMENT", Kind::Int, 4},
@@ -99,11 +98,16 @@ std::vector<LayoutKey> layout() {
 // The stored value as the plain JSON of a field; null when its type is not the layout's.
 json stored_as(const StoreValue& v, Kind kind) {
   switch (kind) {
-    case Kind::Double: return std::holds_alternative<double>(v.v) ? json(v.as_number()) : json();
-    case Kind::Int: return std::holds_alternative<int32_t>(v.v) ? json(v.as_number()) : json();
-    case Kind::Bool: return v.is_bool() ? json(v.as_bool()) : json();
-    case Kind::Text: return v.is_text() ? json(v.as_text()) : json();
-    case Kind::Date: return v.is_date() ? json(v.as_date().getTime()) : json();
+    case Kind::Double:
+      return std::holds_alternative<double>(v.v) ? json(v.as_number()) : json();
+    case Kind::Int:
+      return std::holds_alternative<int32_t>(v.v) ? json(v.as_number()) : json();
+    case Kind::Bool:
+      return v.is_bool() ? json(v.as_bool()) : json();
+    case Kind::Text:
+      return v.is_text() ? json(v.as_text()) : json();
+    case Kind::Date:
+      return v.is_date() ? json(v.as_date().getTime()) : json();
   }
   return json();
 }

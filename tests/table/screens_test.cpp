@@ -39,7 +39,8 @@ protected:
   void advance(double ms) { services().manual_clock->advance(ms); }
   int count_named(const std::string& name) const {
     const auto& kids = root->children();
-    return static_cast<int>(std::count_if(kids.begin(), kids.end(), [&](const DisplayPtr& c) { return c->name == name; }));
+    return static_cast<int>(
+        std::count_if(kids.begin(), kids.end(), [&](const DisplayPtr& c) { return c->name == name; }));
   }
   int index_of(const std::string& name) const { return root->getChildIndex(root->getChildByName(name)); }
   DisplayObject* add_plain(const std::string& name) {
@@ -97,7 +98,8 @@ TEST_F(ScreensTest, EveryConstructorCalledTwiceLeavesOneScreenOfItsName) {
       {"popup_GAIN_Ads_or_Timer_GIFT", "POPUP_GAIN_ADS", [](GAME_ROOT& g) { g.Construct_POPUP_GAIN_WB(400); }},
       {"popup_gameplay_selector", "POPUP_gameplay_selector",
        [](GAME_ROOT& g) { g.CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR(); }},
-      {"popup_NO_MORE_ADS_INFO", "POPUP_NO_MORE_ADS_INFO", [](GAME_ROOT& g) { g.CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO(); }},
+      {"popup_NO_MORE_ADS_INFO", "POPUP_NO_MORE_ADS_INFO",
+       [](GAME_ROOT& g) { g.CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO(); }},
       {"popup_circle_loader_screen", "POPUP_circle_loader_screen",
        [](GAME_ROOT& g) { g.Construct_loading_circle_anim(15, "ad break.."); }},
       {"popup_purchased_iap", "POPUP_purchased_iap",
@@ -157,7 +159,8 @@ public:
     button->graphics.endFill();
     button->x = 400;
     button->y = 300;
-    on_tap(addChild(button), [this] { ++taps; }, Feedback::Bounce);
+    on_tap(
+        addChild(button), [this] { ++taps; }, Feedback::Bounce);
   }
   int taps = 0;
 };
@@ -213,9 +216,9 @@ TEST_F(ScreensTest, ReopeningAListedScreenReordersAndAnUnlistedOneComesToTheTop)
   root->CONSTRUCT_Popup_Stats_mission();  // changes nothing
   EXPECT_EQ(index_of("later_piece"), root->numChildren() - 1);
 
-  root->CONSTRUCT_POPUP_IAP();  // the shop is listed: raised to its place above the background
-  EXPECT_EQ(index_of("popup_IAP"), root->numChildren() - 1);
+  root->CONSTRUCT_POPUP_IAP();  // the shop is listed: raised to its place above the others
   EXPECT_LT(index_of("bg_UI_actionPhase"), index_of("popup_IAP"));
+  EXPECT_LT(index_of("later_piece"), index_of("popup_IAP"));
 
   root->CONSTRUCT_POPUP_JOKER_IAP();  // not listed: brought to the top rather than left below
   EXPECT_EQ(index_of("POPUP_JOKER_IAP"), root->numChildren() - 1);
@@ -238,9 +241,8 @@ TEST_F(ScreensTest, UnlistedScreensKeepTheirPlaceAboveTheListedPieceBeneathThem)
   order_root_layers(*root, {{bg, true}, {bar, true}, {menu, false}});
   std::vector<std::string> names;
   for (const DisplayPtr& c : root->children()) names.push_back(c->name);
-  const std::vector<std::string> expected{"Popup_Settings",          "bg_UI_actionPhase", "bottom_HUD_Actionphase",
-                                          "popup_jackpot",           "popup_gameplay_selector",
-                                          "popup_Stat_mission"};
+  const std::vector<std::string> expected{"Popup_Settings", "bg_UI_actionPhase",       "bottom_HUD_Actionphase",
+                                          "popup_jackpot",  "popup_gameplay_selector", "popup_Stat_mission"};
   EXPECT_EQ(names, expected);
   EXPECT_TRUE(bar->visible);
 }

@@ -1,0 +1,69 @@
+// The play-screen launcher: every opening of the table (classic games, the lucky-clover game,
+// tournament rounds) builds or refreshes its pieces here, in one fixed order.
+#include "core/game_root.h"
+#include "lobby/popup_gameplay_selector.h"
+#include "platform/services.h"
+#include "table/bottom_hud_actionphase.h"
+
+void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
+  Construct_BG_UI_ActionPhase(GLB_LINKAGE_BG_TO_LOAD);
+  CONSTRUCTOR_PAN_BOTTOM_HUD_ACTIONPHASE();
+  LOAD_GOOD_TABLE_INFOS(GLB_GAMEPLAY_SELECTED);
+  REMOVEALL_TABLE_INFO_REWARDS();
+  if (GLB_TOURNAMENT_GAME) {
+    CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT();
+  } else {
+    CONSTRUCT_TABLE_INFO_REWARDS();
+  }
+  REMOVE_ALL_IN_BOARD_CONTAINER();
+  INIT_CARDS_BACK();
+  CONSTRUCTOR_INFO_BOX_RESULT();
+  CONSTRUCTOR_INFO_BOX_WIN();
+  REFRESH_JACKPOT_AMOUNT_DISPLAY();
+  CONSTRUCT_POPUP_BOX_INFO_OVERLAY("TAP DEAL TO PLAY!");
+  REFRESH_DAILYMISSION_DISPLAY();
+
+  // Both boxes stand on the line just under the pay table.
+  const double table_bottom = GLB_Table_H_max * DEVICE_RATIO;
+  if (DisplayObject* result = getChildByName("info_BOX_results")) {
+    result->y = table_bottom + result->height() / 2;
+    DISPLAY_MSG_INFO_RESULT("GOOD LUCK!");
+  }
+  if (DisplayObject* win = getChildByName("info_BOX_win")) {
+    const double table_x = container_table_info_gain ? container_table_info_gain->x : 0;
+    win->x = table_x + GLB_Table_W_max * DEVICE_RATIO - win->width() / 3;
+    win->y = table_bottom + win->height() / 2;
+    DISPLAY_MSG_INFO_WIN("");
+  }
+  Make_sure_UI_layers_well_ordered();
+  SEND_AMPLITUDE_GAMEPLAY_SELECTED();
+}
+
+// The card row's centre line goes to the middle of the band between the pay table and the bar,
+// lowered by half the bar's credit band; the row is centred across the stage.
+void GAME_ROOT::REFRESH_POSITION_ELEMENTS() {
+  auto* bar = dynamic_cast<Sprite*>(getChildByName("bottom_HUD_Actionphase"));
+  if (!bar || !Board_Container) return;
+  const Stage& st = *services().stage;
+  const DisplayObject* band = bar->getChildByName("Bounding_box_credit_band");
+  const double band_h = band ? band->height() : 0;
+  const double table_bottom = GLB_Table_H_max * DEVICE_RATIO;
+  Board_Container->y = table_bottom + band_h / 2 + (st.stageHeight() - (table_bottom + bar->height())) / 2;
+  Board_Container->x = (st.stageWidth() - Board_Container->width()) / 2;
+}
+
+// The table straight after start-up, as the main menu's Jacks or Better entry opens it.
+void GAME_ROOT::open_default_table() {
+  GLB_GAMEPLAY_SELECTED = "JACK_OR_BETTER";
+  GLB_LINKAGE_BG_TO_LOAD = GLB_BG_COLLECTION_SELECTED;
+  GLB_TOURNAMENT_GAME = false;
+  GLB_LUCKY_CLOVER_GAME = false;
+  ACTION_PHASE_LAUNCHER_GAMEPLAY();
+  if (auto* bar = child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) {
+    GLB_MISE_ID = 2;
+    GLB_MISE_VALUE = GLB_ARR_DICO_BET_VALUES.size() > 2 ? GLB_ARR_DICO_BET_VALUES[2] : 25;
+    bar->LoadSprite_mise(GLB_MISE_VALUE);
+    bar->mise_id = 2;
+  }
+  if (auto* menu = child_as<POPUP_gameplay_selector>("popup_gameplay_selector")) menu->kill();
+}
