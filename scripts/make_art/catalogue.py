@@ -7,6 +7,7 @@ import sys
 import families
 import icons
 import pictures
+import screens_lobby
 import screens_play
 import screens_start
 import ui
@@ -42,6 +43,7 @@ def sections():
         ("Cards", families.card_symbols()),
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
+        ("Lobby", screens_lobby.lobby_symbols()),
     ]
 
 
@@ -106,6 +108,7 @@ def symbol_list(secs):
     roles = dict(screens_play.ROLES)
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
+    roles.update(screens_lobby.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -144,6 +147,7 @@ def build(asset_dir):
     art = dict(families.family_art())
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
+    art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):

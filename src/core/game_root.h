@@ -471,7 +471,9 @@ public:
   Date play_time_counted_until{NAN};  // the end of the play time already added to the total
   void PlaySoundFX_Click_standard();
   void Play_SONG();
+  void Song_main_Complete();  // the music's completion: plays it again
   void Stop_SONG();
+  void play_sound_effect(const std::string& symbol);  // every effect method plays through this
   void onGLB_TIMER_VIP_timeleft_checker();
   // Wallet (wallet.cpp, wallet_modes.cpp) and its money displays (wallet_displays.cpp).
   void USER_PAY_TO_DEAL();
@@ -497,19 +499,34 @@ public:
   void REFRESH_CASH_GAUGE_GAMEPLAY_SELECTOR();
   void REFRESH_CLOVER_AMOUNT_RIZUZOR_GAUGE();
   void REFRESH_PIGGY_AMOUNT_RIZUZOR_GAUGE();
-  // Stars and the daily mission (stars.cpp, missions.cpp); sounds of a result (sounds_results.cpp).
+  // Stars and levels (stars.cpp), the daily mission (missions.cpp) and the reward draws
+  // (missions_rewards.cpp); sounds of a result (sounds_results.cpp).
   void INCREASE_STAR_AMOUNT();
+  void LEVEL_UP_PROCESS();
+  void UPDATE_DISPLAY_LVL();
   void CHECK_MISSION_COMPLETION(const engine::FourOfAKind& four_kind, bool full_house, bool flush,
                                 const engine::StraightResult& straight, const engine::ThreeOfAKind& three_kind,
                                 const engine::PairGroups& pairs);
+  void CHECK_IF_MISSION_COMPLETE();
+  void UPDATE_MISSION_SCORE();
+  void CHOOSE_RDM_DAILY_MISSION();
+  void REFRESH_DAILYMISSION_DISPLAY();
+  void LAUNCHER_REWARD_LEVELUP();
+  void LAUNCHER_REWARD_DAILY_MISSION();
+  bool CHECKER_UNLOCKABLE_BACKCARDS_PIECE() const;
+  bool CHECKER_UNLOCKABLE_BACKGROUND_PIECE() const;
+  bool CHECKER_UNLOCKABLE_PACKOFCARDS_PIECE() const;
+  int32_t RANDOMN_ID_SELECTOR_BACKCARDS_WIN() const;
+  int32_t RANDOMN_ID_SELECTOR_BACKGROUND_WIN() const;
+  int32_t RANDOMN_ID_SELECTOR_PACKOFCARDS_WIN() const;
   void PlaySound_win_first_draw();
   void PlaySound_wind_double();
   void PlaySound_Jackpot();
-  // The new daily mission of the return check (mission_calls.cpp).
-  void CHOOSE_RDM_DAILY_MISSION();
-  void REFRESH_DAILYMISSION_DISPLAY();
-  // Level text and the sounds of the play screen (progress_displays.cpp, sounds_table.cpp).
-  void UPDATE_DISPLAY_LVL();
+  // Sounds of the reward screens and the purchase notice (sounds_rewards.cpp), of the play
+  // screen (sounds_table.cpp).
+  void PlaySound_firework();
+  void PlaySound_winlevelup();
+  void PlaySound_iap_purchased();
   void PlaySound_click_deal();
   void PlaySoundFX_dealing_cards();
   void PlaySoundFX_hold_card();
@@ -554,12 +571,30 @@ public:
   // Outcome shaping (root_shaping.cpp), the double-up (root_double_up.cpp) and the results of
   // the two modes (root_results_modes.cpp).
   bool CHECK_CLOVER_HACK();
-  bool shaping_rejects_draw();               // judges a generated draw when shaping applies
-  int32_t shaping_retry_limit() const;       // the limit as the last judgement left it
-  void shaping_after_draw(bool last_rejected);
+  bool shaping_applies() const;          // this draw is judged (lucky-clover game, or losses above the limit)
+  int32_t shaping_retry_limit() const;   // the limit as the last judgement left it
+  void shaping_after_draw(bool shaped, bool last_rejected);
   void DOUBLE_GAIN_PROPOSAL();
   void LAUNCH_DOUBLE_PHASE();  // the bar's yes: the stake and the double-up cards
+  void DECK_CARDS_DOUBLE_PHASE();
+  void double_up_pick(int32_t slot);  // a face-down double-up card picked (its Call_Clickme_select_card)
+  bool joker_rescue_applies() const;  // a lost pick now opens "POPUP_JOKER_DOUBLEUP"
+  void SHOW_ALL_CARDS_DOUBLEPHASE_AND_REMOVE(int32_t picked, int32_t outcome);
+  void REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE(int32_t outcome);
+  void PROCESS_END_LOSE_DOUBLE_PHASE();
   void close_popup_joker_doubleup();  // its kill, when "POPUP_JOKER_DOUBLEUP" is open
+  // Calls of the double-up defined with their owners (card_double_up.cpp, particle_emitters_calls.cpp,
+  // sounds_double_up.cpp, services/product_grants.cpp).
+  void LoadSprite_double_up_card(const std::string& suit, const std::string& rank, int32_t slot);
+  void Emit_Delicious_POWDER_FX();
+  void Emit_Sparkling_Screen_FX();
+  void PlaySound_woow_tie();
+  void PlaySound_win_card_higher();
+  void PlaySound_Applause_x3();
+  void PlaySound_Applause_x4();
+  void PlaySound_loose();
+  void PlaySound_Oh_Nooo();
+  void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
   // What the engine and the wallet show on the play screen and the main menu (defined in src/table
@@ -596,7 +631,7 @@ public:
 
   // ==== Methods: play screen and effects (src/table) ====
   // Called by start-up and the lobby road (screen_constructors.cpp, info_box_calls.cpp,
-  // particles_touch.cpp, bottom_hud_calls.cpp).
+  // particles_touch.cpp, bottom_hud_actionphase.cpp).
   void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
   void KILL_POPUP_IAP();
   void Bounce_motion_effect(DisplayObject* target);
@@ -635,17 +670,37 @@ public:
   // the launcher (launcher.cpp, pay_table_calls.cpp).
   void ACTION_PHASE_LAUNCHER_GAMEPLAY();
   void REFRESH_POSITION_ELEMENTS();
-  void open_default_table();  // Jacks or Better at denomination index 2, as the lobby's entry opens it
   void REMOVEALL_TABLE_INFO_REWARDS();
   void CONSTRUCT_TABLE_INFO_REWARDS();
   void CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT();
   void move_selected_bet_column(double coins);  // "flat_shape_selected_bet" over that coins column
+  // Pieces of the pay table (pay_table*.cpp). The two mode clocks are the modes' classes; the
+  // table builds them through these (pay_table_clocks_calls.cpp: the artwork alone until then).
+  void CONSTRUCT_FLAT_COLOR_SHAPE_BET();
+  void CONSTRUCT_JACKPOT_BLOCK();
+  void CONSTRUCT_TOURNAMENT_CLOCK_BLOCK();
+  DisplayPtr create_clover_game_clock();
+  DisplayPtr create_tournament_game_clock();
+  void Construct_POPUP_GAIN_JACKPOT(double amount_won);  // the jackpot screen showing the amount won
 
   // ==== Methods: lobby and player profile (src/lobby) ====
   // Screens that start-up and the settings button open (first_use_calls.cpp, settings_calls.cpp);
   // each returns the new screen, or null while it is not built.
   DisplayPtr create_first_use_screen();
   DisplayPtr create_settings_screen();
+  bool first_use_pending() const;  // the terms wait for an answer (no interstitial over them)
+  // The lobby's constructors and the spreading of a new avatar or name (lobby_constructors.cpp).
+  void CONSTRUCT_POPUP_USER_PROFIL();
+  void CONSTRUCT_POPUP_AVATAR_SELECTOR();
+  void CONSTRUCT_POPUP_TAP_NAME();
+  void CONSTRUCT_POPUP_ALL_CLASSICS();
+  void UPDATE_GLOBAL_AVATAR_PICS(const std::string& symbol);
+  void UPDATE_NAME_AVATAR();
+  // What the main menu asks of later subsystems, defined in their folders (rewards/ and
+  // modes/lobby_calls.cpp).
+  void INIT_DAILY_GAME_NOTIF_UNLOCKED();
+  void CONSTRUCT_POPUP_SECTION_COLLECTION();
+  void GENERATE_FAKE_LEADERBOARD();
 
   // ==== Methods: rewards, collections and bonuses (src/rewards) ====
   // Loaded at start-up (collections.cpp, bonus_timers.cpp) and closed by the lobby road
@@ -663,6 +718,9 @@ public:
   void close_popup_info_jackpot_piggy_clover();    // KILL_popup_info_jackpot_piggy_clover
   void close_popup_bonusconnect();                 // kill_popup_bonus_connec
   void close_popup_GAIN_Ads_or_Timer_GIFT();       // kill
+  // The reward screens of a level-up and a daily mission (progress_calls.cpp).
+  void CONSTRUCT_POPUP_LEVELUP_REWARD();
+  void CONSTRUCT_POPUP_DAILYMISSION_REWARD();
 
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
   // Loaded at start-up (generated_players.cpp) and closed by the lobby road (screen_closers.cpp).
@@ -674,6 +732,11 @@ public:
   // The round screens the bar opens (round_screens_calls.cpp).
   void CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT();
   void CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA();
+  // Score moves, rank and end of the tournament that the scheduler runs (scheduler_calls.cpp).
+  void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE();
+  void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_ONLY_ONE();
+  int32_t GET_PLAYER_TOURNAMENT_RANK();
+  void CHECK_RANK_AND_GIVE_PRIZE(int32_t rank);
 
   // ==== Methods: shop, ads and outside services (src/services) ====
   // Called by start-up (shop_catalogue.cpp, ads.cpp, notifications.cpp, analytics.cpp,
@@ -690,6 +753,7 @@ public:
   void Rateme_Now_dialog_INIT();
   void close_popup_missing_credit();      // kill
   void close_popup_Exclusive_starter();   // kill_popup_starter_offer
+  void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial (scheduler_calls.cpp)
 };
 
 // The running game's root (null before start).

@@ -1,6 +1,8 @@
 // Device ratio, the resize handler, full-screen centring and the layer order of the root.
 #include "core/layout.h"
 
+#include "table/layer_order.h"
+
 #include <utility>
 #include <vector>
 
@@ -80,9 +82,7 @@ void GAME_ROOT::Make_sure_UI_layers_well_ordered() {
       {getChildByName("POPUP_TOURNAMENT_REWARD_END"), false},
       {getChildByName("popup_missing_credit"), false},
   };
-  for (const auto& [piece, make_visible] : order) {
-    if (!piece) continue;
-    setChildIndex(piece, numChildren() - 1);
-    if (make_visible) piece->visible = true;
-  }
+  // Raises the listed pieces in order; screens and effects off the list keep their place
+  // above the piece they lay on, so none sinks under the play background.
+  order_root_layers(*this, order);
 }

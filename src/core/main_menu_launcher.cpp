@@ -24,5 +24,4 @@ void GAME_ROOT::MAIN_MENU_LAUNCHER() {
     if (getChildByName(display_name)) (this->*close)();
   Make_sure_UI_layers_well_ordered();
   CALL_KILL_INFO_BOX_OVERLAY();
-  open_default_table();
 }

@@ -1,6 +1,6 @@
-// Sounds of a hand's result (each lands with the sounds).
+// Sounds of a hand's result.
 #include "core/game_root.h"
 
-void GAME_ROOT::PlaySound_win_first_draw() {}
-void GAME_ROOT::PlaySound_wind_double() {}
-void GAME_ROOT::PlaySound_Jackpot() {}
+void GAME_ROOT::PlaySound_win_first_draw() { play_sound_effect("Sound_win_v1"); }
+void GAME_ROOT::PlaySound_wind_double() { play_sound_effect("Sound_win_double"); }
+void GAME_ROOT::PlaySound_Jackpot() { play_sound_effect("Sound_jackpot"); }

@@ -106,19 +106,24 @@ void GAME_ROOT::NEW_DECK() {
   schedule_reveal(*this, {0, 1, 2, 3, 4}, 2);
 }
 
+// The free slots are drawn again while they repeat a card; a shaped draw is also drawn again
+// while the judge rejects it, up to the retry limit as the judge has just left it. The random
+// draws thus come in the order: the cards of a generation, then the judge's own draw.
 void GAME_ROOT::REFRESH_DECK_2nd_ROUND() {
+  const bool shaped = shaping_applies();
   engine::HandSlots hand = hand_slots();
   int32_t retries = 0;
   bool rejected = false;
   for (;;) {
     engine::generate_draw(hand, with_jokers(*this), game_random());
     set_hand_slots(hand);
-    rejected = shaping_rejects_draw();
+    if (!shaped) break;
+    rejected = !CHECK_CLOVER_HACK();  // may complete a held pair to four of a kind
     if (!rejected || retries >= shaping_retry_limit()) break;
     ++retries;
     hand = hand_slots();
   }
-  shaping_after_draw(rejected);
+  shaping_after_draw(shaped, rejected);
 
   REMOVE_CARDS_NOT_LOCKED();
   const engine::HandSlots final_hand = hand_slots();

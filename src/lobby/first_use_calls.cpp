@@ -1,5 +1,11 @@
-// The first-use screen.
+// The first-use screen as start-up and the ad pacing see it.
 #include "core/game_root.h"
+#include "lobby/first_use_screen.h"
 
-// A new first-use screen popup_app_presentation_slides (lands with the first-use screens).
-DisplayPtr GAME_ROOT::create_first_use_screen() { return nullptr; }
+DisplayPtr GAME_ROOT::create_first_use_screen() { return std::make_shared<popup_app_presentation_slides>(); }
+
+// True while the terms wait for an answer: no interstitial may open over them.
+bool GAME_ROOT::first_use_pending() const {
+  auto* screen = dynamic_cast<const Screen*>(getChildByName("Popup_presentation_Slides"));
+  return screen && !screen->closing();
+}

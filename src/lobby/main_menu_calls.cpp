@@ -1,5 +1,7 @@
 // What the wallet asks of the main menu.
 #include "core/game_root.h"
+#include "lobby/popup_gameplay_selector.h"
 
-// The main menu's UPDATE_cash_gauge (lands with the main menu).
-void GAME_ROOT::update_main_menu_cash_gauge(DisplayObject& /*menu*/) {}
+void GAME_ROOT::update_main_menu_cash_gauge(DisplayObject& menu) {
+  if (auto* selector = dynamic_cast<POPUP_gameplay_selector*>(&menu)) selector->UPDATE_cash_gauge();
+}

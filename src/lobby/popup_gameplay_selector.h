@@ -1,21 +1,60 @@
 #pragma once
-// The main menu "popup_gameplay_selector" (its game cards, gauges and countdowns are built with
-// the lobby). Its set-up ends the special games, as every showing of the lobby does.
+// The main menu "popup_gameplay_selector": the lobby from which every game is chosen. Its
+// set-up ends the special games, lays out the art by the device ratio, writes the cash and
+// piggy texts, wires the controls and starts the gift and bonus countdowns and the glow over
+// the clover card. It closes itself by `kill` when a game is launched; once a close has begun
+// its controls no longer answer, so a second tap cannot launch, charge or close twice.
+#include <memory>
+#include <optional>
 #include <string>
 
-#include "core/game_root.h"
+#include "platform/scheduler.h"
 #include "table/screen.h"
 
-class POPUP_gameplay_selector : public PlaceholderScreen {
+class POPUP_gameplay_selector : public Screen {
 public:
-  POPUP_gameplay_selector() : PlaceholderScreen("POPUP_gameplay_selector", "Btn_close_ok") {}
-  void setup() override {
-    if (GAME_ROOT* r = root()) {
-      r->GLB_LUCKY_CLOVER_GAME = false;
-      r->GLB_TOURNAMENT_GAME = false;
-    }
-    PlaceholderScreen::setup();
-  }
-  std::string price_piggy_bank;  // input: the piggy-bank price text, shown after the currency when set
-  void kill() { close(); }
+  POPUP_gameplay_selector();
+  void setup() override;
+
+  std::optional<std::string> price_piggy_bank;  // input: the piggy-bank price text
+  std::shared_ptr<Timer> my_timer_timeleft_reward;
+
+  // Starts closing: side parts slide off, the background darkens, the box fades out, then
+  // removeallchild. False when a close had already begun.
+  bool kill();
+  void UPDATE_cash_gauge();
+
+  // Set-up steps.
+  void NOTIF_NEW_GAME_CHECKER();
+  void onTimer_timeleft_reward_GIFT();
+  void onTimer_timeleft_reward_BONUS();
+  void PULSAR_CLOCK_particles_Luckyclover();
+  void Emit_vertical_particle(double x, double y);
+
+  // Game launches and the other controls.
+  void launch_AP_Jack_or_better();
+  void launch_AP_DEUCES_WILD();
+  void launch_AP_LUCKY_CLOVER_GAME();
+  void launch_Popup_Tournament();
+  void launch_Popup_all_classics();
+  void Call_IAP_CONSTRUCTOR();
+  void Call_MY_COLLECTION();
+  void Call_BONUS_CONNECTION_CONSTRUCTOR();
+  void Call_IAP_PIGGY();
+  void Call_Open_Setting_popup();
+  void Call_popup_user_profil();
+
+  // End of the close: stops the card's countdown and the timer, removes listeners and
+  // children and detaches the menu.
+  void removeallchild();
+
+private:
+  void adopt_parts();
+  void place_background();
+  void lay_out();
+  void wire_controls();
+  void write_piggy_texts();
+  void start_countdowns();
+  void launch_classic(const std::string& variant);
+  void set_text(const std::string& path, const std::string& text);
 };

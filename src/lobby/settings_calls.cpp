@@ -1,5 +1,5 @@
 // The settings screen.
 #include "core/game_root.h"
+#include "lobby/popup_settings.h"
 
-// A new settings screen POPUP_Settings (lands with the settings screen).
-DisplayPtr GAME_ROOT::create_settings_screen() { return nullptr; }
+DisplayPtr GAME_ROOT::create_settings_screen() { return std::make_shared<POPUP_Settings>(); }

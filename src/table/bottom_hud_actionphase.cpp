@@ -219,7 +219,8 @@ void BOTTOM_HUD_Actionphase::EFFECT_BEAMS_BORDER() {
     if (!b || closing()) return;
     b->visible = false;
     b->x = -b->width();
-    after(sweep_pause_seconds, [this] { EFFECT_BEAMS_BORDER(); }, sweep_tag);
+    after(
+        sweep_pause_seconds, [this] { EFFECT_BEAMS_BORDER(); }, sweep_tag);
   });
 }
 

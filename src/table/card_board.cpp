@@ -54,7 +54,8 @@ void GAME_ROOT::REMOVE_ALL_IN_BOARD_CONTAINER() {
   auto board = Board_Container;  // a kill may run code that replaces the field
   for (int slot = 0; slot < slots; ++slot) {
     const std::string index = std::to_string(slot);
-    for (const std::string& name : {"CARD_on_SLOT" + index, "CARD_ROUND2_on_SLOT" + index, "CARD_on_SLOT_DOUBLE" + index}) {
+    for (const std::string& name :
+         {"CARD_on_SLOT" + index, "CARD_ROUND2_on_SLOT" + index, "CARD_on_SLOT_DOUBLE" + index}) {
       std::vector<std::shared_ptr<Card_CLASS>> named;
       for (const DisplayPtr& child : board->children())
         if (child->name == name)

@@ -42,7 +42,8 @@ void Card_CLASS::setup() {
   face->scaleX = face->scaleY = face_scale;
   Sprite_item = addChild(face);
 
-  addEventListener(EventType::Release, [this](PointerEvent&) { Call_Clickme_select_card(); }, weak_from_this());
+  addEventListener(
+      EventType::Release, [this](PointerEvent&) { Call_Clickme_select_card(); }, weak_from_this());
 
   if (Sprite* board = parent())
     if (DisplayObject* back = board->getChildByName("Card_back" + std::to_string(Index))) x = back->x;

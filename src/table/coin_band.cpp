@@ -2,42 +2,62 @@
 
 #include <string>
 
+#include "core/game_root.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "table/open_screen.h"
 
 namespace {
 constexpr char disappear_tag[] = "Band_disappear";
-}
+constexpr double slide_in_seconds = 0.6;
+constexpr double stay_seconds = 1.2;  // from the start of the slide in
+constexpr double slide_out_seconds = 0.3;
+}  // namespace
 
+// Centred at the top, half above the edge, then slid in.
 void BLOCK_notif_tracing_coin_win::setup() {
   mouseEnabled = false;
   mouseChildren = false;
-  if (auto* amount = dynamic_cast<TextField*>(getChildByName("amount_win_txt"))) amount->text("----");
+  amount_win_txt = "----";
   load_info_txt();
   x = services().stage->stageWidth() / 2.0 - width() / 2;
   y = -height() * device_ratio() / 2;
   Tracing_trigger();
 }
 
+// The hundredths themselves: a win of 10 credits at denomination 25 reads "+ 250".
 void BLOCK_notif_tracing_coin_win::load_info_txt() {
-  const std::string amount = std::to_string(Amount_win);
-  if (auto* field = dynamic_cast<TextField*>(getChildByName("amount_win_txt"))) field->text(amount);
-  if (auto* coins = dynamic_cast<TextField*>(getChildByName("coins_txt"))) coins->text("+ " + amount);
+  amount_win_txt = std::to_string(Amount_win);
+  if (auto* coins = child_as<TextField>("coins_txt")) coins->text("+ " + amount_win_txt);
 }
 
-// Slides in over 0.6 s; the slide-out comes 1.2 s after the latest trigger.
+// A trigger while the band shows (or slides away) slides it back and restarts the wait.
 void BLOCK_notif_tracing_coin_win::Tracing_trigger() {
   if (closing()) return;
   Tracing_ON = true;
-  tween(self(), 0.6, {.y = 0}, Ease::QuintOut);
+  tween(self(), slide_in_seconds, {.y = 0}, Ease::QuintOut);
   cancel_after(disappear_tag);
-  after(
-      1.2, [this] { Band_disappear(); }, disappear_tag);
+  after(stay_seconds, [this] { Band_disappear(); }, disappear_tag);
 }
 
 void BLOCK_notif_tracing_coin_win::Band_disappear() {
   Tracing_ON = false;
-  tween(self(), 0.3, {.y = -height()}, Ease::QuintOut);
-  after(
-      0.3, [this] { kill(); }, disappear_tag);
+  tween(self(), slide_out_seconds, {.y = -height()}, Ease::QuintOut);
+  after(slide_out_seconds, [this] { kill(); }, disappear_tag);
+}
+
+// A band already shown takes the new amount and starts again, after the layer order is restored.
+void GAME_ROOT::CONSTRUCT_BLOCK_notif_coin_win(int64_t amount) {
+  if (auto* band = child_as<BLOCK_notif_tracing_coin_win>("block_notif_tracing_coin_win")) {
+    Make_sure_UI_layers_well_ordered();
+    band->Amount_win = amount;
+    band->load_info_txt();
+    band->Tracing_trigger();
+    return;
+  }
+  open_screen<BLOCK_notif_tracing_coin_win>(*this, "block_notif_tracing_coin_win", WhenOpen::Reorder,
+                                            [this, amount](auto& band) {
+                                              band.scaleX = band.scaleY = DEVICE_RATIO;
+                                              band.Amount_win = amount;
+                                            });
 }

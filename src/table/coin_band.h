@@ -1,7 +1,8 @@
 #pragma once
-// The coin band "block_notif_tracing_coin_win": slides down from the top edge with the coins
-// won, and slides away 1.2 s after its last trigger.
+// The coin band "block_notif_tracing_coin_win": slides down from the top edge with the
+// hundredths won, and slides away 1.2 s after its last trigger (1.5 s in all).
 #include <cstdint>
+#include <string>
 
 #include "table/screen.h"
 
@@ -11,6 +12,7 @@ public:
   void setup() override;
 
   int64_t Amount_win = 0;  // input: the gain in hundredths (64 bits: top denominations exceed 32)
+  std::string amount_win_txt;
   bool Tracing_ON = false;
 
   void load_info_txt();

@@ -1,9 +1,7 @@
 // The play-screen launcher: every opening of the table (classic games, the lucky-clover game,
 // tournament rounds) builds or refreshes its pieces here, in one fixed order.
 #include "core/game_root.h"
-#include "lobby/popup_gameplay_selector.h"
 #include "platform/services.h"
-#include "table/bottom_hud_actionphase.h"
 
 void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
   Construct_BG_UI_ActionPhase(GLB_LINKAGE_BG_TO_LOAD);
@@ -52,18 +50,3 @@ void GAME_ROOT::REFRESH_POSITION_ELEMENTS() {
   Board_Container->x = (st.stageWidth() - Board_Container->width()) / 2;
 }
 
-// The table straight after start-up, as the main menu's Jacks or Better entry opens it.
-void GAME_ROOT::open_default_table() {
-  GLB_GAMEPLAY_SELECTED = "JACK_OR_BETTER";
-  GLB_LINKAGE_BG_TO_LOAD = GLB_BG_COLLECTION_SELECTED;
-  GLB_TOURNAMENT_GAME = false;
-  GLB_LUCKY_CLOVER_GAME = false;
-  ACTION_PHASE_LAUNCHER_GAMEPLAY();
-  if (auto* bar = child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) {
-    GLB_MISE_ID = 2;
-    GLB_MISE_VALUE = GLB_ARR_DICO_BET_VALUES.size() > 2 ? GLB_ARR_DICO_BET_VALUES[2] : 25;
-    bar->LoadSprite_mise(GLB_MISE_VALUE);
-    bar->mise_id = 2;
-  }
-  if (auto* menu = child_as<POPUP_gameplay_selector>("popup_gameplay_selector")) menu->kill();
-}

@@ -1,10 +1,16 @@
 #pragma once
 // The jackpot screen "popup_jackpot": the amount won, and a collect button that closes it.
+#include <cmath>
+
 #include "table/screen.h"
 
 class POPUP_jackpot : public Screen {
 public:
   POPUP_jackpot() : Screen("POPUP_jackpot", "POPUP_jackpot") {}
   void setup() override;
-  void kill() { close(); }
+  void kill_popup_settings() { close(); }
+  void kill() { kill_popup_settings(); }
+
+  // Input: the jackpot paid, in hundredths, taken before the jackpot restarts.
+  double Amount_won = NAN;
 };

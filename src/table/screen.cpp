@@ -187,7 +187,7 @@ void Screen::press_feedback(DisplayObject* button, double rest_x, double rest_y,
 }
 
 void Screen::listen(DisplayObject* button, EventType type, std::function<void()> fn, Feedback feedback) {
-  if (!button || !fn) return;
+  if (!button || !fn || closed_) return;
   std::weak_ptr<DisplayObject> weak = button->weak_from_this();
   // The resting scale is read while the button is still, so a press in the middle of a
   // bounce grows back to the same scale instead of a smaller one.
@@ -216,6 +216,7 @@ void Screen::on_release(DisplayObject* button, std::function<void()> fn, Feedbac
 }
 
 CallHandle Screen::after(double seconds, std::function<void()> fn, const std::string& tag) {
+  if (closed_) return 0;
   return delayed_call(seconds, std::move(fn), owner(), tag);
 }
 

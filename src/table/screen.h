@@ -80,7 +80,8 @@ protected:
   void on_tap(DisplayObject* button, std::function<void()> fn, Feedback feedback = Feedback::None);
   void on_release(DisplayObject* button, std::function<void()> fn, Feedback feedback = Feedback::None);
 
-  // Delayed call owned by this screen: cancelled by the close and by the screen's end.
+  // Delayed call owned by this screen: cancelled when its close ends or it is destroyed.
+  // After that end (a late set-up, say) no call is made and no listener added.
   CallHandle after(double seconds, std::function<void()> fn, const std::string& tag = {});
   void cancel_after(const std::string& tag);
   std::weak_ptr<void> owner() { return std::weak_ptr<void>(self()); }

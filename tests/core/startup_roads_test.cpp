@@ -20,9 +20,9 @@ class StartupRoadsTest : public StartupFixture {};
 TEST_F(StartupRoadsTest, RoadsFromTheSecondTick) {
   const RoadCase cases[] = {
       {"first install", std::nullopt, std::nullopt, 1, false, true},
-      {"normal start", "1.4.0", 3, 3, false, false},
+      {"normal start", "1.4.0", 3, 3, false, true},  // no stored first launch: renewed to now
       {"terms never accepted", "1.4.0", 1, 1, false, false},
-      {"terms accepted", "1.4.0", 2, 3, false, false},
+      {"terms accepted", "1.4.0", 2, 3, false, true},
       {"new version", "1.4.0\n", 3, 3, true, true},
       {"older version", "1.3.9", 3, 3, true, true},
       {"step store emptied", "1.4.0", std::nullopt, 1, false, false},

@@ -14,12 +14,9 @@ struct FaceCase {
 
 TEST(PlayCardFaces, WildFacesOnlyInTheirVariants) {
   const FaceCase cases[] = {
-      {"JACK_OR_BETTER", "2", "07", "Cardv1_2_07"},
-      {"SEVENS_WILD", "2", "07", "Cardv1_2_07_wild"},
-      {"SEVENS_WILD", "2", "02", "Cardv1_2_02"},
-      {"DEUCES_WILD", "0", "02", "Cardv1_0_02_wild"},
-      {"LOOSE_DEUCES", "3", "02", "Cardv1_3_02_wild"},
-      {"SUPER_BONUS_DEUCES", "3", "02", "Cardv1_3_02"},
+      {"JACK_OR_BETTER", "2", "07", "Cardv1_2_07"},    {"SEVENS_WILD", "2", "07", "Cardv1_2_07_wild"},
+      {"SEVENS_WILD", "2", "02", "Cardv1_2_02"},       {"DEUCES_WILD", "0", "02", "Cardv1_0_02_wild"},
+      {"LOOSE_DEUCES", "3", "02", "Cardv1_3_02_wild"}, {"SUPER_BONUS_DEUCES", "3", "02", "Cardv1_3_02"},
       {"JOKER_POKER", "1", "14", "Cardv1_1_14"},
   };
   for (const FaceCase& c : cases)
@@ -69,7 +66,7 @@ TEST_F(PlayCards, HoldsToggleOnlyAtStepTwoWithOneMarker) {
   DisplayObject* marker = at("Board_Container/locker_sprite1");
   ASSERT_NE(marker, nullptr);
   EXPECT_EQ(marker->x, at("Board_Container/CARD_on_SLOT1")->x);
-  EXPECT_GT(marker->y, 0);  // on the lower part of the card
+  EXPECT_GT(marker->y, 0);                                             // on the lower part of the card
   EXPECT_DOUBLE_EQ(at("Board_Container/CARD_on_SLOT1")->scaleX, 1.3);  // the pop
   advance(300);
   EXPECT_DOUBLE_EQ(at("Board_Container/CARD_on_SLOT1")->scaleX, 1);

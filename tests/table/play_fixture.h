@@ -32,6 +32,7 @@ protected:
     root->BOOT_GAME_ROOT();
     setup_queue().drain();
     advance(2000);  // the start-up timer's second tick takes the normal road to the table
+    advance(300);   // the main menu it opened on the way closes
     ASSERT_NE(bar(), nullptr);
   }
   void TearDown() override {
@@ -44,9 +45,7 @@ protected:
     services().manual_clock->advance(ms);
     setup_queue().drain();
   }
-  BOTTOM_HUD_Actionphase* bar() const {
-    return root->child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase");
-  }
+  BOTTOM_HUD_Actionphase* bar() const { return root->child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase"); }
   DisplayObject* at(const std::string& path) const { return root->find_path(path); }
   std::string text(const std::string& path) const {
     auto* field = dynamic_cast<TextField*>(at(path));

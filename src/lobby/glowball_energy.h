@@ -1,0 +1,19 @@
+#pragma once
+// The rising glow that the main menu raises over its clover card every second: twenty glow
+// balls in a row that fade in after a short random delay, rise and vanish; the effect removes
+// itself after the last one. It takes no taps, so the card beneath stays playable.
+#include "platform/display.h"
+#include "table/screen.h"
+
+class glowball_energy : public Sprite, public FloatingPiece {
+public:
+  glowball_energy();
+  std::string class_name() const override { return "glowball_energy"; }
+  void setup() override;  // makes the particles once the effect has a parent
+
+  static constexpr int particle_count = 20;
+
+private:
+  void particle_done(const std::string& name);
+  int done_ = 0;
+};

@@ -1,0 +1,65 @@
+// The main menu's once-a-second work: the gift and bonus countdowns, and the glow that rises
+// over the clover card.
+#include "core/game_root.h"
+#include "lobby/glowball_energy.h"
+#include "lobby/popup_gameplay_selector.h"
+#include "platform/services.h"
+
+namespace {
+constexpr double day_ms = 86400.0 * 1000;
+const char* const glow_tag = "PULSAR_CLOCK_particles_Luckyclover";
+}  // namespace
+
+// The next gift comes the renewal interval after the last claim, taken to the whole second.
+void POPUP_gameplay_selector::onTimer_timeleft_reward_GIFT() {
+  GAME_ROOT* r = root();
+  if (!r) return;
+  Date next = r->GLB_Date_last_Deluxe_coin_offer;
+  next.setMilliseconds(0);
+  next.setMinutes(next.getMinutes() + r->GLB_DELUXE_COIN_OFFER_renew_interval);
+  const Date now;
+  set_text("BTN_gift_coin/countdown_txt", r->getHours_BetweenDates(now, next));
+  set_text("BTN_gift_coin/info_txt", "next in:");
+  if (now.getTime() > next.getTime()) {
+    set_text("BTN_gift_coin/countdown_txt", "New Gift!!");
+    set_text("BTN_gift_coin/info_txt", "ready");
+  }
+}
+
+// The time left until 24 hours after the last claim; the menu keeps the bonus's readiness
+// up to date while it is open.
+void POPUP_gameplay_selector::onTimer_timeleft_reward_BONUS() {
+  GAME_ROOT* r = root();
+  if (!r) return;
+  const Date shifted(Date().getTime() - day_ms);
+  set_text("BTN_bonus_connect/countdown_txt", r->getHours_BetweenDates(shifted, r->GLB_lastDate_BonusConnex_claimed));
+  if (r->GLB_lastDate_BonusConnex_claimed.getTime() < shifted.getTime()) {
+    r->GLB_BONUS_CONNEXION_READY = true;
+    set_text("BTN_bonus_connect/countdown_txt", "Ready GO!!");
+  } else {
+    r->GLB_BONUS_CONNEXION_READY = false;
+  }
+}
+
+void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
+  if (closing()) return;
+  const DisplayObject* box = getChildByName("UI_box");
+  const DisplayObject* card = part("UI_box/btn_lucky_clover");
+  if (box && card) {
+    const double dr = device_ratio();
+    Emit_vertical_particle(box->x + card->x * dr, box->y + (card->y - card->height() / 3) * dr);
+  }
+  after(1, [this] { PULSAR_CLOCK_particles_Luckyclover(); }, glow_tag);
+}
+
+// The glow goes on the root just above the menu, at a point of the menu's own coordinates.
+void POPUP_gameplay_selector::Emit_vertical_particle(double x, double y) {
+  GAME_ROOT* r = root();
+  if (!r || parent() != r) return;
+  auto glow = std::make_shared<glowball_energy>();
+  glow->name = "glow_energy";
+  glow->scaleX = glow->scaleY = device_ratio();
+  glow->x = x + this->x;
+  glow->y = y + this->y;
+  r->addChildAt(glow, r->getChildIndex(this) + 1);
+}

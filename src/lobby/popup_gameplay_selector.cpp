@@ -1,0 +1,208 @@
+// The main menu's set-up, layout, cash gauge and closing.
+#include "lobby/popup_gameplay_selector.h"
+
+#include "core/game_root.h"
+#include "lobby/adopt_part.h"
+#include "lobby/profil_avatar_user_widget.h"
+#include "modes/clover_lucky_gamecopy.h"
+#include "modes/tournament_gameplay_menu.h"
+#include "platform/numbers.h"
+#include "platform/services.h"
+#include "platform/text.h"
+
+namespace {
+
+constexpr double margin = 12;         // design pixels between the pieces and the stage edges
+constexpr double slide_seconds = 0.3;  // the side parts leave
+constexpr double darken_seconds = 0.39;
+constexpr double fade_seconds = 0.4;  // the content box fades out, then the menu is removed
+const char* const removal_tag = "removeallchild";
+
+// cash / 100 with exactly two decimals, no grouping, rounded half up on the hundredth.
+std::string two_decimals(double cash) {
+  const int64_t hundredths = to_int64(round_half_up(cash));
+  const uint64_t size =
+      hundredths < 0 ? uint64_t{0} - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
+  std::string cents = std::to_string(size % 100);
+  if (cents.size() < 2) cents.insert(0, "0");
+  return (hundredths < 0 ? "-" : "") + std::to_string(size / 100) + "." + cents;
+}
+
+}  // namespace
+
+POPUP_gameplay_selector::POPUP_gameplay_selector() : Screen("POPUP_gameplay_selector", "POPUP_gameplay_selector") {}
+
+void POPUP_gameplay_selector::set_text(const std::string& path, const std::string& text) {
+  if (auto* field = dynamic_cast<TextField*>(part(path))) field->text(text);
+}
+
+void POPUP_gameplay_selector::setup() {
+  GAME_ROOT* r = root();
+  if (!r || closing()) return;
+  adopt_parts();
+  // 2. The claim badge shows while a game waits to be claimed.
+  if (DisplayObject* badge = part("UI_box/Notif_Claim_Game")) badge->visible = false;
+  NOTIF_NEW_GAME_CHECKER();
+  if (DisplayObject* badge = part("UI_box/Notif_Claim_Game")) badge->visible = r->GLB_DAILY_GAME_TO_UNLOCK_READY;
+  // 3. The normal-game rules apply from here on.
+  r->GLB_LUCKY_CLOVER_GAME = false;
+  r->GLB_TOURNAMENT_GAME = false;
+  // 4-5.
+  place_background();
+  lay_out();
+  // 6-9.
+  UPDATE_cash_gauge();
+  wire_controls();
+  PULSAR_CLOCK_particles_Luckyclover();
+  write_piggy_texts();
+  start_countdowns();
+}
+
+// The art's widget and cards take their own classes, whose set-ups run right after this one.
+void POPUP_gameplay_selector::adopt_parts() {
+  adopt_part<profil_avatar_user_widget_563>(*this, "BTN_Widget_avatar", "profil_avatar_user_widget_563");
+  if (auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"))) {
+    adopt_part<Tournament_gameplay_menu>(*box, "btn_tournament", "Tournament_gameplay_menu");
+    adopt_part<clover_lucky_gamecopy>(*box, "btn_lucky_clover", "clover_lucky_gamecopy");
+  }
+}
+
+void POPUP_gameplay_selector::NOTIF_NEW_GAME_CHECKER() {
+  GAME_ROOT* r = root();
+  if (!r) return;
+  for (int32_t state : r->GLB_CLASSIC_GAME_LIST_UNLOCKED)
+    if (state == 2) {
+      r->GLB_DAILY_GAME_TO_UNLOCK_READY = true;
+      return;
+    }
+}
+
+void POPUP_gameplay_selector::place_background() {
+  GAME_ROOT* r = root();
+  const Stage& st = *services().stage;
+  const double dr = device_ratio();
+  // Beyond the picture (a stage wider than the design) a dark sheet keeps the table out of
+  // sight and takes the taps meant for it.
+  if (DisplayObject* shield = getChildByName("bg_shield")) {
+    shield->x = shield->y = 0;
+    shield->scaleX = shield->scaleY = 1;
+    shield->width(st.stageWidth());
+    shield->height(st.stageHeight());
+  }
+  std::shared_ptr<MovieClip> bg = services().symbols.create("BG_style_MMenu");
+  bg->name = "Sprite_Bg";
+  bg->scaleX = bg->scaleY = dr;
+  bg->x = (st.stageWidth() - (r ? r->MASTER_REZ_W : 1136) * dr) / 2;
+  bg->y = r && r->NATIVE_RATIO > 2 ? r->OFFSET_LONG_PHONE / 2 : 0;
+  addChild(bg);
+  for (const char* name : {"Logo_Horirontal", "UI_box", "Bottom_band", "BTN_gift_coin", "BTN_COLLECTION",
+                           "BTN_bonus_connect", "BTN_piggy_bank", "BOX_Cash_Gauge_MM", "BTN_Settings",
+                           "BTN_Widget_avatar"})
+    if (DisplayObject* piece = getChildByName(name)) setChildIndex(piece, numChildren() - 1);
+}
+
+// Logo top centre, gift top right, avatar top left, the box in the middle; the band along the
+// bottom edge with settings and cash at its left and collection, bonus and piggy at its right.
+void POPUP_gameplay_selector::lay_out() {
+  const Stage& st = *services().stage;
+  const double w = st.stageWidth(), h = st.stageHeight();
+  const double dr = device_ratio();
+  const double m = margin * dr;
+  auto scaled = [this, dr](const char* name) {
+    DisplayObject* p = getChildByName(name);
+    if (p) p->scaleX = p->scaleY = dr;
+    return p;
+  };
+  if (DisplayObject* logo = scaled("Logo_Horirontal")) {
+    logo->x = w / 2;
+    logo->y = m / 2;
+  }
+  if (DisplayObject* gift = scaled("BTN_gift_coin")) {
+    gift->x = w - m - gift->width() / 2;
+    gift->y = m + gift->height() / 2;
+  }
+  if (DisplayObject* avatar = scaled("BTN_Widget_avatar")) {
+    avatar->x = m + avatar->width() / 2;
+    avatar->y = m + avatar->height() / 2;
+  }
+  if (DisplayObject* box = scaled("UI_box")) {
+    box->x = w / 2;
+    box->y = h / 2;
+  }
+  double line = h - 42 * dr;
+  if (DisplayObject* band = scaled("Bottom_band")) {
+    band->width(w);
+    band->x = 0;
+    band->y = h;
+    line = h - band->height() / 2;
+  }
+  double right = w - m;
+  for (const char* name : {"BTN_piggy_bank", "BTN_bonus_connect", "BTN_COLLECTION"})
+    if (DisplayObject* p = scaled(name)) {
+      p->x = right - p->width() / 2;
+      p->y = line;
+      right -= p->width() + m;
+    }
+  double left = m;
+  for (const char* name : {"BTN_Settings", "BOX_Cash_Gauge_MM"})
+    if (DisplayObject* p = scaled(name)) {
+      p->x = left + p->width() / 2;
+      p->y = line;
+      left += p->width() + m;
+    }
+}
+
+void POPUP_gameplay_selector::UPDATE_cash_gauge() {
+  if (GAME_ROOT* r = root()) set_text("BOX_Cash_Gauge_MM/Cash_amount_txt", two_decimals(r->GLB_CASH_AMOUNT));
+}
+
+void POPUP_gameplay_selector::write_piggy_texts() {
+  GAME_ROOT* r = root();
+  if (!r) return;
+  set_text("BTN_piggy_bank/Piggy_amount_txt", r->Number_formatter(r->GLB_PIGGY_TOTAL_AMOUNT, 0, 1));
+  if (price_piggy_bank) set_text("BTN_piggy_bank/price_piggy_bank_txt", r->GLB_Currency_symbol + " " + *price_piggy_bank);
+}
+
+void POPUP_gameplay_selector::start_countdowns() {
+  my_timer_timeleft_reward = std::make_shared<Timer>(1000);
+  my_timer_timeleft_reward->on_tick = [this] {
+    onTimer_timeleft_reward_GIFT();
+    onTimer_timeleft_reward_BONUS();
+  };
+  my_timer_timeleft_reward->start();
+  onTimer_timeleft_reward_GIFT();
+  onTimer_timeleft_reward_BONUS();
+}
+
+// ---- closing ----
+
+bool POPUP_gameplay_selector::kill() {
+  if (!begin_close()) return false;
+  auto keep = self();
+  cancel_after("PULSAR_CLOCK_particles_Luckyclover");
+  for (const char* name : {"BTN_piggy_bank", "BTN_bonus_connect", "BTN_COLLECTION"})
+    if (DisplayObject* p = getChildByName(name)) p->visible = false;
+  const double h = services().stage->stageHeight();
+  if (DisplayObject* logo = getChildByName("Logo_Horirontal"))
+    tween(logo->self(), slide_seconds, {.y = -logo->height()}, Ease::QuartOut);
+  for (const char* name : {"Bottom_band", "BOX_Cash_Gauge_MM", "BTN_gift_coin"})
+    if (DisplayObject* p = getChildByName(name)) tween(p->self(), slide_seconds, {.y = h + p->height()}, Ease::QuartOut);
+  if (DisplayObject* bg = getChildByName("Sprite_Bg"))
+    tween(bg->self(), darken_seconds, {.tint = TintTo{0x000000, 0.4}}, Ease::Linear);
+  if (DisplayObject* box = getChildByName("UI_box")) tween(box->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
+  // The removal is a call of its own, so it comes even if another tween takes over the box.
+  after(fade_seconds, [this] { removeallchild(); }, removal_tag);
+  return true;
+}
+
+void POPUP_gameplay_selector::removeallchild() {
+  auto keep = self();
+  if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(part("UI_box/btn_tournament")))
+    card->KILL_TIMER_TOURNAMENT_CARD();
+  if (my_timer_timeleft_reward) {
+    my_timer_timeleft_reward->stop();
+    my_timer_timeleft_reward.reset();
+  }
+  begin_close();
+  finish_close();
+}

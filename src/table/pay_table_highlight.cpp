@@ -1,0 +1,15 @@
+// The winning-row mark of the pay table, a child of the root over the paid row.
+#include "core/game_root.h"
+#include "table/bar_result_highlight.h"
+#include "table/open_screen.h"
+
+// Removes the previous hand's row mark at once.
+void GAME_ROOT::REMOVE_Bar_Result_Highlight() {
+  if (DisplayObject* bar = getChildByName("bar_result_highlight")) removeChild(bar);
+}
+
+// Marks the paid row until the next deal; a second call while one is shown changes nothing.
+void GAME_ROOT::CONSTRUCTOR_Bar_Result_Highlight(int32_t row) {
+  open_screen<Bar_result_highlight>(*this, "bar_result_highlight", WhenOpen::Nothing,
+                                    [this, row](auto& bar) { bar.place_over_row(*this, row); });
+}
