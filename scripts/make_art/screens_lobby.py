@@ -333,9 +333,8 @@ def first_use_screen():
 
 
 def terms_box():
-    w, h = 600, 330
-    return centred(w, h, "panel_600x330.svg", [
-        pic("cards", "splash_cards.svg", -90, -h / 2 - 70, 180, 104, mouseEnabled=False),
+    w, h = 600, 300
+    return centred(w, h, "panel_600x300.svg", [
         label(-w / 2 + 20, -h / 2 + 56, w - 40, 30, "WELCOME!", GOLD_TEXT, name="title"),
         txt("Term_of_Service_txt", -w / 2 + 40, -h / 2 + 86, w - 80, 19, "", WHITE, multiline=True, h=120,
             leading=5, glow=None),
@@ -387,7 +386,8 @@ def lobby_symbols():
         out["avatar_icon_%d" % n] = centred(64, 64, "avatar_%d.svg" % n)
     out["popup_app_presentation_slides"] = first_use_screen()
     out["BG_Splash_Screen_connect"] = sym(W, H, (0, 0), "bg_style_mmenu.svg", [
-        pic("title", "splash_title.svg", 218, 14, 700, 170, mouseEnabled=False)])
+        pic("title", "splash_title.svg", 268, 0, 600, 146, mouseEnabled=False),
+        pic("cards", "splash_cards.svg", 418, 500, 300, 172, mouseEnabled=False)])
     out["popup_term_service_FTUX_613"] = terms_box()
     out["BTN_accept_terms"] = button("green", 220, 64, "PLAY", size=30)
     out["popup_ads_notice_615"] = ads_box()

@@ -45,12 +45,18 @@ bool has_group_of(const engine::PairGroups& pairs, int32_t rank) {
 bool hand_counts(int32_t mission, const engine::StraightResult& straight, const engine::ThreeOfAKind& three_kind,
                  const engine::PairGroups& pairs) {
   switch (mission) {
-    case 1: return has_group_of(pairs, 1);
-    case 2: return has_group_of(pairs, 13);
-    case 3: return three_kind.found == 1 && three_kind.rank == 13;
-    case 4: return straight.present;
-    case 5: return pairs.count == 2;
-    default: return false;
+    case 1:
+      return has_group_of(pairs, 1);
+    case 2:
+      return has_group_of(pairs, 13);
+    case 3:
+      return three_kind.found == 1 && three_kind.rank == 13;
+    case 4:
+      return straight.present;
+    case 5:
+      return pairs.count == 2;
+    default:
+      return false;
   }
 }
 
@@ -58,8 +64,8 @@ bool hand_counts(int32_t mission, const engine::StraightResult& straight, const 
 
 // Every final hand of every mode, won or lost, before the variant's results.
 void GAME_ROOT::CHECK_MISSION_COMPLETION(const engine::FourOfAKind& /*four_kind*/, bool /*full_house*/, bool /*flush*/,
-                                         const engine::StraightResult& straight,
-                                         const engine::ThreeOfAKind& three_kind, const engine::PairGroups& pairs) {
+                                         const engine::StraightResult& straight, const engine::ThreeOfAKind& three_kind,
+                                         const engine::PairGroups& pairs) {
   if (hand_counts(GLB_MISSON_ID, straight, three_kind, pairs)) GLB_MISSION_SCORE = add_int32(GLB_MISSION_SCORE, 1);
   CHECK_IF_MISSION_COMPLETE();
 }
@@ -69,8 +75,7 @@ void GAME_ROOT::CHECK_MISSION_COMPLETION(const engine::FourOfAKind& /*four_kind*
 void GAME_ROOT::CHECK_IF_MISSION_COMPLETE() {
   UPDATE_MISSION_SCORE();
   if (GLB_MISSION_SCORE >= GLB_MISSION_SCORE_TO_REACH)
-    delayed_call(reward_delay_s, while_root_lives(this, [this] { LAUNCHER_REWARD_DAILY_MISSION(); }),
-                 root_owner(this));
+    delayed_call(reward_delay_s, while_root_lives(this, [this] { LAUNCHER_REWARD_DAILY_MISSION(); }), root_owner(this));
 }
 
 // The gauge first: a catalogue clip takes its gauge class in its place, text field included.

@@ -91,7 +91,8 @@ void light_sweep(GAME_ROOT& r) {
 // 6. The connection-bonus reminder, never under the tournament rules nor over these notices.
 void bonus_reminder(GAME_ROOT& r) {
   if (!(r.GLB_BONUS_CONNEXION_READY && r.count_reminder_bonusconnect > 40 && !r.GLB_TOURNAMENT_GAME)) return;
-  if (any_present(r, {"popup_Gift_notice", "popup_info_jackpot_piggy_clover", "popup_Rateme", "popup_Exclusive_starter"}))
+  if (any_present(r,
+                  {"popup_Gift_notice", "popup_info_jackpot_piggy_clover", "popup_Rateme", "popup_Exclusive_starter"}))
     return;
   r.CONSTRUCT_POPUP_BONUS_CONNECTION();
   r.count_reminder_bonusconnect = 0;

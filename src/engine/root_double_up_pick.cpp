@@ -24,7 +24,7 @@ bool GAME_ROOT::joker_rescue_applies() const {
 
 // Only one pick per round, and none while the cards are being dealt or revealed.
 void GAME_ROOT::double_up_pick(int32_t slot) {
-  if (GLB_IS_DRAWING || GLB_CARD_FLIPED || slot < 1 || slot >= engine::HAND_SIZE) return;
+  if (slot < 1 || slot >= engine::HAND_SIZE) return;
   if (static_cast<int>(GLB_ARRAY_RANK.size()) < engine::HAND_SIZE) return;
   GLB_CARD_FLIPED = true;
   PlaySoundFX_hold_card();

@@ -147,8 +147,9 @@ void GAME_ROOT::apply_hand_result(const engine::HandResult& result, engine::Resu
   if (jackpot) {
     // The whole progressive jackpot instead of the row: no double-up, no star.
     PlaySound_Jackpot();
+    const double won = GLB_JACKPOT_AMOUNT;  // taken before the payment restarts the jackpot
     USER_GET_GAINS_JACKPOT();
-    Construct_POPUP_GAIN_JACKPOT();
+    Construct_POPUP_GAIN_JACKPOT(won);
     CONSTRUCTOR_Bar_Result_Highlight(0);
     return;
   }

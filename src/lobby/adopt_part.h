@@ -13,7 +13,8 @@ T* adopt_part(Sprite& parent, const std::string& name, const std::string& symbol
   if (!old) return nullptr;
   if (auto* done = dynamic_cast<T*>(old)) return done;
   auto part = std::make_shared<T>();
-  if (services().symbols.has(symbol)) services().symbols.build_into(*part, symbol);
+  // A class that builds its own art in its constructor is not built a second time.
+  if (part->numChildren() == 0 && services().symbols.has(symbol)) services().symbols.build_into(*part, symbol);
   part->name = name;
   part->x = old->x;
   part->y = old->y;

@@ -83,11 +83,10 @@ void popup_app_presentation_slides::Term_of_service_accepted() {
   }
   kill_tweens_of(button);
   button->scaleX = button->scaleY = accept_bounce_from;
-  tween(button->self(), accept_bounce_seconds, {.scaleX = 1, .scaleY = 1}, Ease::BackOut, 0,
-        [weak = weak_from_this()] {
-          if (auto screen = std::dynamic_pointer_cast<popup_app_presentation_slides>(weak.lock()))
-            screen->End_Disclaimer_step();
-        });
+  tween(button->self(), accept_bounce_seconds, {.scaleX = 1, .scaleY = 1}, Ease::BackOut, 0, [weak = weak_from_this()] {
+    if (auto screen = std::dynamic_pointer_cast<popup_app_presentation_slides>(weak.lock()))
+      screen->End_Disclaimer_step();
+  });
 }
 
 void popup_app_presentation_slides::End_Disclaimer_step() {

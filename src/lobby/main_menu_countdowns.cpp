@@ -49,7 +49,8 @@ void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
     const double dr = device_ratio();
     Emit_vertical_particle(box->x + card->x * dr, box->y + (card->y - card->height() / 3) * dr);
   }
-  after(1, [this] { PULSAR_CLOCK_particles_Luckyclover(); }, glow_tag);
+  after(
+      1, [this] { PULSAR_CLOCK_particles_Luckyclover(); }, glow_tag);
 }
 
 // The glow goes on the root just above the menu, at a point of the menu's own coordinates.

@@ -9,10 +9,11 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "table/gauges.h"
 
 namespace {
 
-constexpr double margin = 12;         // design pixels between the pieces and the stage edges
+constexpr double margin = 12;          // design pixels between the pieces and the stage edges
 constexpr double slide_seconds = 0.3;  // the side parts leave
 constexpr double darken_seconds = 0.39;
 constexpr double fade_seconds = 0.4;  // the content box fades out, then the menu is removed
@@ -26,6 +27,15 @@ std::string two_decimals(double cash) {
   std::string cents = std::to_string(size % 100);
   if (cents.size() < 2) cents.insert(0, "0");
   return (hundredths < 0 ? "-" : "") + std::to_string(size / 100) + "." + cents;
+}
+
+// The bar of a gauge drawn only inside its mask's rectangle; the mask itself is not drawn.
+void clip_to_mask(Sprite& gauge, const std::string& bar_name, const std::string& mask_name) {
+  DisplayObject* bar = gauge.getChildByName(bar_name);
+  DisplayObject* mask = gauge.getChildByName(mask_name);
+  if (!bar || !mask) return;
+  mask->visible = false;
+  bar->maskRect = bar->local_matrix().inverted().apply(mask->bounds_in(&gauge));
 }
 
 }  // namespace
@@ -61,10 +71,12 @@ void POPUP_gameplay_selector::setup() {
 // The art's widget and cards take their own classes, whose set-ups run right after this one.
 void POPUP_gameplay_selector::adopt_parts() {
   adopt_part<profil_avatar_user_widget_563>(*this, "BTN_Widget_avatar", "profil_avatar_user_widget_563");
-  if (auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"))) {
-    adopt_part<Tournament_gameplay_menu>(*box, "btn_tournament", "Tournament_gameplay_menu");
-    adopt_part<clover_lucky_gamecopy>(*box, "btn_lucky_clover", "clover_lucky_gamecopy");
-  }
+  auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"));
+  if (!box) return;
+  if (auto* card = adopt_part<Tournament_gameplay_menu>(*box, "btn_tournament", "Tournament_gameplay_menu"))
+    adopt_gauge<RIZUZOR_gauge_tournament_date>(*card, "gauge_date_tournament");
+  if (auto* card = adopt_part<clover_lucky_gamecopy>(*box, "btn_lucky_clover", "clover_lucky_gamecopy"))
+    clip_to_mask(*card, "BAR_LVL_CLOVER", "Gauge_clover_Mask");
 }
 
 void POPUP_gameplay_selector::NOTIF_NEW_GAME_CHECKER() {
@@ -95,9 +107,9 @@ void POPUP_gameplay_selector::place_background() {
   bg->x = (st.stageWidth() - (r ? r->MASTER_REZ_W : 1136) * dr) / 2;
   bg->y = r && r->NATIVE_RATIO > 2 ? r->OFFSET_LONG_PHONE / 2 : 0;
   addChild(bg);
-  for (const char* name : {"Logo_Horirontal", "UI_box", "Bottom_band", "BTN_gift_coin", "BTN_COLLECTION",
-                           "BTN_bonus_connect", "BTN_piggy_bank", "BOX_Cash_Gauge_MM", "BTN_Settings",
-                           "BTN_Widget_avatar"})
+  for (const char* name :
+       {"Logo_Horirontal", "UI_box", "Bottom_band", "BTN_gift_coin", "BTN_COLLECTION", "BTN_bonus_connect",
+        "BTN_piggy_bank", "BOX_Cash_Gauge_MM", "BTN_Settings", "BTN_Widget_avatar"})
     if (DisplayObject* piece = getChildByName(name)) setChildIndex(piece, numChildren() - 1);
 }
 
@@ -160,7 +172,8 @@ void POPUP_gameplay_selector::write_piggy_texts() {
   GAME_ROOT* r = root();
   if (!r) return;
   set_text("BTN_piggy_bank/Piggy_amount_txt", r->Number_formatter(r->GLB_PIGGY_TOTAL_AMOUNT, 0, 1));
-  if (price_piggy_bank) set_text("BTN_piggy_bank/price_piggy_bank_txt", r->GLB_Currency_symbol + " " + *price_piggy_bank);
+  if (price_piggy_bank)
+    set_text("BTN_piggy_bank/price_piggy_bank_txt", r->GLB_Currency_symbol + " " + *price_piggy_bank);
 }
 
 void POPUP_gameplay_selector::start_countdowns() {
@@ -186,12 +199,14 @@ bool POPUP_gameplay_selector::kill() {
   if (DisplayObject* logo = getChildByName("Logo_Horirontal"))
     tween(logo->self(), slide_seconds, {.y = -logo->height()}, Ease::QuartOut);
   for (const char* name : {"Bottom_band", "BOX_Cash_Gauge_MM", "BTN_gift_coin"})
-    if (DisplayObject* p = getChildByName(name)) tween(p->self(), slide_seconds, {.y = h + p->height()}, Ease::QuartOut);
+    if (DisplayObject* p = getChildByName(name))
+      tween(p->self(), slide_seconds, {.y = h + p->height()}, Ease::QuartOut);
   if (DisplayObject* bg = getChildByName("Sprite_Bg"))
     tween(bg->self(), darken_seconds, {.tint = TintTo{0x000000, 0.4}}, Ease::Linear);
   if (DisplayObject* box = getChildByName("UI_box")) tween(box->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
   // The removal is a call of its own, so it comes even if another tween takes over the box.
-  after(fade_seconds, [this] { removeallchild(); }, removal_tag);
+  after(
+      fade_seconds, [this] { removeallchild(); }, removal_tag);
   return true;
 }
 

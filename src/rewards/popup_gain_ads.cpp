@@ -33,6 +33,6 @@ void POPUP_GAIN_ADS::setup() {
 // Plays the coin sound and closes at once.
 void POPUP_GAIN_ADS::kill() {
   if (closing()) return;
-  if (GAME_ROOT* r = root()) play_effect_sound(*r, "Sound_coin_particle");
+  if (GAME_ROOT* r = root()) r->PlaySoundFX_reward_coin();
   close_at_once();
 }

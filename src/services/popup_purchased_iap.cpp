@@ -29,6 +29,6 @@ void POPUP_purchased_iap::setup() {
 
 void POPUP_purchased_iap::kill() {
   if (closing()) return;
-  if (GAME_ROOT* r = root()) play_effect_sound(*r, "Sound_coin_particle");
+  if (GAME_ROOT* r = root()) r->PlaySoundFX_reward_coin();
   close();
 }

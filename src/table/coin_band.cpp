@@ -37,13 +37,15 @@ void BLOCK_notif_tracing_coin_win::Tracing_trigger() {
   Tracing_ON = true;
   tween(self(), slide_in_seconds, {.y = 0}, Ease::QuintOut);
   cancel_after(disappear_tag);
-  after(stay_seconds, [this] { Band_disappear(); }, disappear_tag);
+  after(
+      stay_seconds, [this] { Band_disappear(); }, disappear_tag);
 }
 
 void BLOCK_notif_tracing_coin_win::Band_disappear() {
   Tracing_ON = false;
   tween(self(), slide_out_seconds, {.y = -height()}, Ease::QuintOut);
-  after(slide_out_seconds, [this] { kill(); }, disappear_tag);
+  after(
+      slide_out_seconds, [this] { kill(); }, disappear_tag);
 }
 
 // A band already shown takes the new amount and starts again, after the layer order is restored.

@@ -57,7 +57,8 @@ void RizuzorGauge::write(const std::string& field, const std::string& text) {
 
 // ---- the bar's gauges ----
 
-RIZUZOR_gauge_Star::RIZUZOR_gauge_Star() : RizuzorGauge("RIZUZOR_gauge_Star", "BAR_LVL_PIGGY_BANK", "Gauge_piggy_Mask") {}
+RIZUZOR_gauge_Star::RIZUZOR_gauge_Star()
+    : RizuzorGauge("RIZUZOR_gauge_Star", "BAR_LVL_PIGGY_BANK", "Gauge_piggy_Mask") {}
 
 void RIZUZOR_gauge_Star::UPDATE_GAUGE_POSING() {
   const GAME_ROOT* r = root();
@@ -84,7 +85,8 @@ void RIZUZOR_gauge_mission::UPDATE_GAUGE_POSING() {
 
 // ---- the pay table's gauges ----
 
-RIZUZOR_piggy_gauge::RIZUZOR_piggy_gauge() : RizuzorGauge("RIZUZOR_piggy_gauge", "BAR_LVL_PIGGY_BANK", "Gauge_piggy_Mask") {}
+RIZUZOR_piggy_gauge::RIZUZOR_piggy_gauge()
+    : RizuzorGauge("RIZUZOR_piggy_gauge", "BAR_LVL_PIGGY_BANK", "Gauge_piggy_Mask") {}
 
 void RIZUZOR_piggy_gauge::prepare() { show_full_info(false); }
 

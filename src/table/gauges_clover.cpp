@@ -11,7 +11,8 @@ namespace {
 constexpr double copy_margin = 10;  // room for the outline around the drawn text
 }
 
-RIZUZOR_gauge_clover::RIZUZOR_gauge_clover() : RizuzorGauge("RIZUZOR_gauge_clover", "BAR_LVL_CLOVER", "Gauge_clover_Mask") {}
+RIZUZOR_gauge_clover::RIZUZOR_gauge_clover()
+    : RizuzorGauge("RIZUZOR_gauge_clover", "BAR_LVL_CLOVER", "Gauge_clover_Mask") {}
 
 void RIZUZOR_gauge_clover::prepare() {
   show_full_info(false);

@@ -161,8 +161,8 @@ void add_pay_columns(GAME_ROOT& root, Sprite& area) {
     const PayTableRow& row = table[i];
     std::string text = coins == 1 ? row.reward : number_to_text(text_to_number(row.reward) * coins);
     if (coins >= 3 && i == 0 && jackpot_row) text = "JACKPOT";
-    add_text(area, "t" + std::to_string(coins + 1) + "f" + std::to_string(i), text, root.Format_text_reward_amount,
-             200, right_bars[coins - 1] - 204, row_text_y(static_cast<int>(i), rows));
+    add_text(area, "t" + std::to_string(coins + 1) + "f" + std::to_string(i), text, root.Format_text_reward_amount, 200,
+             right_bars[coins - 1] - 204, row_text_y(static_cast<int>(i), rows));
   };
   for (int coins = 1; coins <= 2; ++coins)
     for (size_t i = 0; i < table.size(); ++i) add_pay(i, coins);

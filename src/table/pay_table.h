@@ -14,8 +14,8 @@ namespace pay_table {
 
 constexpr uint32_t colour = 0xFEF17A;  // every line and text of the table
 constexpr double stroke = 4;           // line width of the frame
-constexpr int32_t table_width = 1060;   // W
-constexpr int32_t table_height = 180;   // H
+constexpr int32_t table_width = 1060;  // W
+constexpr int32_t table_height = 180;  // H
 
 // Top of row `row`'s texts: the rows are (H - 8) / rows apart from y -1.
 double row_text_y(int row, int rows);

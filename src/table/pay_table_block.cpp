@@ -53,7 +53,8 @@ void GAME_ROOT::CONSTRUCT_JACKPOT_BLOCK() {
     block->addEventListener(
         EventType::Tap,
         [weak_root](PointerEvent& event) {
-          if (auto root = std::dynamic_pointer_cast<GAME_ROOT>(weak_root.lock())) root->call_info_jackpot_piggy_clover(event);
+          if (auto root = std::dynamic_pointer_cast<GAME_ROOT>(weak_root.lock()))
+            root->call_info_jackpot_piggy_clover(event);
         },
         block->weak_from_this());
   }

@@ -24,10 +24,6 @@ void quiet_tree(DisplayObject& object) {
 
 bool is_floating_piece(const DisplayObject& object) { return dynamic_cast<const FloatingPiece*>(&object) != nullptr; }
 
-void play_effect_sound(const GAME_ROOT& root, const std::string& sound) {
-  if (root.SOUNDFX_ON && services().sound) services().sound->play_effect(sound);
-}
-
 Screen::Screen(std::string class_name, const std::string& symbol) : class_name_(std::move(class_name)) {
   if (!symbol.empty() && services().symbols.has(symbol)) services().symbols.build_into(*this, symbol);
 }

@@ -20,9 +20,6 @@ public:
 };
 bool is_floating_piece(const DisplayObject& object);
 
-// A one-shot sound effect, gated by the root's effects switch.
-void play_effect_sound(const GAME_ROOT& root, const std::string& sound);
-
 class Screen : public MovieClip, public FloatingPiece {
 public:
   // `symbol`: the catalogue symbol the screen's art is built from, when the catalogue has it.

@@ -149,7 +149,7 @@ void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string
 
 // The purchase sound plays even when a notice is already open.
 void GAME_ROOT::Construct_Popup_IAP_purchased_notif(const std::string& text, const std::string& icon) {
-  play_effect_sound(*this, "Sound_iap_purchased");
+  PlaySound_iap_purchased();
   open_screen<POPUP_purchased_iap>(*this, "popup_purchased_iap", WhenOpen::Nothing, [&](auto& s) {
     s.Text_to_display = text;
     s.Sprite_to_load = icon;

@@ -1,5 +1,7 @@
 // The fill gauges at empty, half and full (and past full), the piggy gauge losing "full" when
 // the bank is emptied, the coin band's text and timing, and the jackpot screen's amount.
+#include "table/gauges.h"
+
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -13,7 +15,6 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "table/coin_band.h"
-#include "table/gauges.h"
 
 namespace {
 
@@ -126,10 +127,20 @@ TEST_F(Gauges, BarGaugesTakeTheirClassAndShowStarsAndMission) {
     std::string text;
   };
   const std::vector<Case> cases = {
-      {"GAUGE_STAR_AMOUNT", [](GAME_ROOT& r) { r.GLB_STAR_AMOUNT = 0; r.GLB_STAR_MAX_REACH = 10; }, 2, ""},
+      {"GAUGE_STAR_AMOUNT",
+       [](GAME_ROOT& r) {
+         r.GLB_STAR_AMOUNT = 0;
+         r.GLB_STAR_MAX_REACH = 10;
+       },
+       2, ""},
       {"GAUGE_STAR_AMOUNT", [](GAME_ROOT& r) { r.GLB_STAR_AMOUNT = 5; }, 62, ""},
       {"GAUGE_STAR_AMOUNT", [](GAME_ROOT& r) { r.GLB_STAR_AMOUNT = 12; }, 122, ""},
-      {"GAUGE_MISSION", [](GAME_ROOT& r) { r.GLB_MISSION_SCORE = 0; r.GLB_MISSION_SCORE_TO_REACH = 4; }, 2, "0/4"},
+      {"GAUGE_MISSION",
+       [](GAME_ROOT& r) {
+         r.GLB_MISSION_SCORE = 0;
+         r.GLB_MISSION_SCORE_TO_REACH = 4;
+       },
+       2, "0/4"},
       {"GAUGE_MISSION", [](GAME_ROOT& r) { r.GLB_MISSION_SCORE = 2; }, 94, "2/4"},
       {"GAUGE_MISSION", [](GAME_ROOT& r) { r.GLB_MISSION_SCORE = 4; }, 186, "4/4"},
       {"GAUGE_MISSION", [](GAME_ROOT& r) { r.GLB_MISSION_SCORE = 5; }, 186, "5/4"},

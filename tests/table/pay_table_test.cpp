@@ -229,8 +229,8 @@ TEST_F(PayTable, PicturesOfTwoTables) {
   install_desktop_font_metrics();
   root->addChildAt(services().symbols.create("BG_style_1"), 0);
   root->Tracing_module->visible = false;  // the message band, out of sight as at rest
-  const std::vector<std::pair<std::string, std::string>> tables = {{"JACK_OR_BETTER", "paytable_jacks_or_better.png"},
-                                                                   {"SUPER_DOUBLE_DOUBLE_BONUS", "paytable_15_rows.png"}};
+  const std::vector<std::pair<std::string, std::string>> tables = {
+      {"JACK_OR_BETTER", "paytable_jacks_or_better.png"}, {"SUPER_DOUBLE_DOUBLE_BONUS", "paytable_15_rows.png"}};
   for (const auto& [variant, file] : tables) {
     SCOPED_TRACE(variant);
     root->REMOVE_Bar_Result_Highlight();

@@ -233,12 +233,18 @@ TEST_F(PlayBar, InfoCounterCyclesAndStartsTheSweepAtThreeAndSix) {
   EXPECT_EQ(root->GLB_COUNTER_INFO_FLASH, 0);
 }
 
-TEST_F(PlayBar, LobbyReopensTheTableWithOneOfEachPiece) {
+TEST_F(PlayBar, LobbyLeadsToTheMenuAndTheNextOpeningHasOneOfEachPiece) {
   tap(BAR + "BTN_BET_MULTIPLIER");  // 4 coins
   advance(250);
-  BOTTOM_HUD_Actionphase* old_bar = bar();
   tap(BAR + "BTN_lobby_back");
-  EXPECT_NE(bar(), old_bar);
+  EXPECT_EQ(bar(), nullptr);
+  EXPECT_NE(root->getChildByName("popup_gameplay_selector"), nullptr);
+  EXPECT_EQ(root->getChildByName("popup_Box_info_overlay"), nullptr);
+  EXPECT_EQ(root->container_table_info_gain->numChildren(), 0);
+  advance(500);
+  tap("popup_gameplay_selector/UI_box/btn_jack_or_better");
+  advance(1000);
+  ASSERT_NE(bar(), nullptr);
   EXPECT_EQ(root->GLB_BET_MULTIPLIER, 5);  // the new bar advanced it once
   int bars = 0, results = 0, wins = 0, hints = 0;
   for (const DisplayPtr& child : root->children()) {

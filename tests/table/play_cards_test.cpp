@@ -1,5 +1,5 @@
 // The cards on the table: backs, faces, the drop-in, holds and their markers, and the ways off.
-#include <cmath>
+#include <algorithm>
 
 #include "play_fixture.h"
 
@@ -77,9 +77,15 @@ TEST_F(PlayCards, HoldsToggleOnlyAtStepTwoWithOneMarker) {
   EXPECT_EQ(at("Board_Container/locker_sprite1"), nullptr);
   advance(300);
 
+  auto hold_sounds = [] {
+    const auto& played = services().sound->played();
+    return std::count(played.begin(), played.end(), "Sound_hold_card");
+  };
   for (int step : {1, 3}) {
     root->GLB_ROUND_STEP = step;
+    const auto sounds_before = hold_sounds();
     tap("Board_Container/CARD_on_SLOT2");
+    EXPECT_EQ(hold_sounds(), sounds_before + 1) << "the hold sound plays at every step";
     EXPECT_EQ(root->GLB_ARRAY_HOLDED_CARD[2], 0) << "step " << step;
     EXPECT_EQ(at("Board_Container/locker_sprite2"), nullptr);
   }

@@ -1,6 +1,6 @@
 #pragma once
-// A headless game that took the normal start road and stands on the play table (Jacks or
-// Better, denomination 25), at a fixed clock and seed, with taps by display path.
+// A headless game that took the normal start road and opened Jacks or Better from the main
+// menu (denomination 25), at a fixed clock and seed, with taps by display path.
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -31,8 +31,9 @@ protected:
     services().stage->addChild(root);
     root->BOOT_GAME_ROOT();
     setup_queue().drain();
-    advance(2000);  // the start-up timer's second tick takes the normal road to the table
-    advance(300);   // the main menu it opened on the way closes
+    advance(2000);  // the start-up timer's second tick takes the normal road to the main menu
+    tap("popup_gameplay_selector/UI_box/btn_jack_or_better");
+    advance(1000);  // the main menu's closing
     ASSERT_NE(bar(), nullptr);
   }
   void TearDown() override {

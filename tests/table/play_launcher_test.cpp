@@ -12,7 +12,6 @@ TEST_F(PlayLauncher, FirstOpeningPlacesTheBoxesUnderTheTable) {
   EXPECT_FALSE(root->GLB_LUCKY_CLOVER_GAME);
   EXPECT_EQ(root->GLB_MISE_ID, 2);
   EXPECT_EQ(root->GLB_MISE_VALUE, 25);
-  advance(300);  // the main menu's closing
   EXPECT_EQ(root->getChildByName("popup_gameplay_selector"), nullptr);
 
   DisplayObject* result = at("info_BOX_results");

@@ -241,8 +241,10 @@ TEST_F(ScreensTest, UnlistedScreensKeepTheirPlaceAboveTheListedPieceBeneathThem)
   order_root_layers(*root, {{bg, true}, {bar, true}, {menu, false}});
   std::vector<std::string> names;
   for (const DisplayPtr& c : root->children()) names.push_back(c->name);
-  const std::vector<std::string> expected{"Popup_Settings", "bg_UI_actionPhase",       "bottom_HUD_Actionphase",
-                                          "popup_jackpot",  "popup_gameplay_selector", "popup_Stat_mission"};
+  // The menu's clover-card glow is an effect: it stays just above the menu.
+  const std::vector<std::string> expected{"Popup_Settings",          "bg_UI_actionPhase", "bottom_HUD_Actionphase",
+                                          "popup_jackpot",           "popup_gameplay_selector",
+                                          "glow_energy",             "popup_Stat_mission"};
   EXPECT_EQ(names, expected);
   EXPECT_TRUE(bar->visible);
 }
