@@ -27,7 +27,11 @@ void GAME_ROOT::Open_Setting_popup() {
   } else {
     Hide_cheat_debug();
   }
-  if (getChildByName("Popup_Settings")) return;
+  // Already open: brought to the top, so it cannot stay lost under the main menu.
+  if (DisplayObject* open = getChildByName("Popup_Settings")) {
+    setChildIndex(open, numChildren() - 1);
+    return;
+  }
   if (DisplayPtr settings = create_settings_screen()) {
     settings->name = "Popup_Settings";
     settings->x = 0;

@@ -568,7 +568,7 @@ public:
   void RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::DetectorResults& detectors);
   void RESULTS_GAMEPLAY_JOKER_POKER(const engine::DetectorResults& detectors);
   void apply_hand_result(const engine::HandResult& result, engine::ResultsFamily family);
-  // Outcome shaping (root_shaping.cpp), the double-up (root_double_up.cpp) and the results of
+  // Outcome shaping (root_shaping.cpp), the double-up (root_double_up*.cpp) and the results of
   // the two modes (root_results_modes.cpp).
   bool CHECK_CLOVER_HACK();
   bool shaping_applies() const;          // this draw is judged (lucky-clover game, or losses above the limit)

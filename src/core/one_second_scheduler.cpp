@@ -144,9 +144,10 @@ void fair_lose_limit(GAME_ROOT& r) {
   r.GLB_RECORD_GAINS = c;
 }
 
-// 10. Interstitials, never once a product was granted nor in the lucky-clover game.
+// 10. Interstitials, never once a product was granted, in the lucky-clover game or over the terms.
 void interstitial_pacing(GAME_ROOT& r) {
   if (r.GLB_NO_MORE_ADS != 0) return;
+  if (r.first_use_pending()) return;  // never over the unanswered terms
   if (!r.GLB_LUCKY_CLOVER_GAME && !r.GLB_TOURNAMENT_GAME && r.count_ads_interval >= 150) {
     r.CALL_AD_INTERSTITIAL_NOW();
     if (r.randomRange_inclusive(1, 3) == 1) r.CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO();

@@ -13,9 +13,9 @@ constexpr double DOUBLE_UP_LOW_CASH = 2500;
 
 struct DoubleUpTable {
   bool lucky_clover = false;
-  double cash = 0;            // GLB_CASH_AMOUNT
-  int32_t level = 1;          // GLB_X_DOUBLE
-  int32_t fair_loose_max = 4; // GLB_FAIR_LOOSE_MAX
+  double cash = 0;             // GLB_CASH_AMOUNT
+  int32_t level = 1;           // GLB_X_DOUBLE
+  int32_t fair_loose_max = 4;  // GLB_FAIR_LOOSE_MAX
 };
 
 // The deal kind k, one randomRange_inclusive draw. Kinds 1 and 2 are the helpful deals.

@@ -24,7 +24,7 @@ bool GAME_ROOT::joker_rescue_applies() const {
 
 // Only one pick per round, and none while the cards are being dealt or revealed.
 void GAME_ROOT::double_up_pick(int32_t slot) {
-  if (slot < 1 || slot >= engine::HAND_SIZE) return;
+  if (GLB_IS_DRAWING || GLB_CARD_FLIPED || slot < 1 || slot >= engine::HAND_SIZE) return;
   if (static_cast<int>(GLB_ARRAY_RANK.size()) < engine::HAND_SIZE) return;
   GLB_CARD_FLIPED = true;
   PlaySoundFX_hold_card();
@@ -60,8 +60,9 @@ void GAME_ROOT::double_up_pick(int32_t slot) {
         PlaySound_loose();
         PlaySound_woow_tie();
         // The other cards stay face down until the rescue is answered.
-        scheduler().delayed_call(RESCUE_DELAY_S, [this] { CONSTRUCT_POPUP_JOKER_DOUBLEUP(); }, weak_from_this(),
-                                 "CONSTRUCT_POPUP_JOKER_DOUBLEUP");
+        scheduler().delayed_call(
+            RESCUE_DELAY_S, [this] { CONSTRUCT_POPUP_JOKER_DOUBLEUP(); }, weak_from_this(),
+            "CONSTRUCT_POPUP_JOKER_DOUBLEUP");
       } else {
         PROCESS_END_LOSE_DOUBLE_PHASE();
       }

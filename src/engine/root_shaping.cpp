@@ -44,9 +44,7 @@ bool GAME_ROOT::CHECK_CLOVER_HACK() {
 }
 
 // Every lucky-clover draw is judged; elsewhere only while the loss account is above the threshold.
-bool GAME_ROOT::shaping_applies() const {
-  return GLB_LUCKY_CLOVER_GAME || GLB_LOOSE_LEARNING > GLB_FAIR_LOOSE_MAX;
-}
+bool GAME_ROOT::shaping_applies() const { return GLB_LUCKY_CLOVER_GAME || GLB_LOOSE_LEARNING > GLB_FAIR_LOOSE_MAX; }
 
 // How many times a rejected draw may be generated again, as the last judgement left the limit.
 int32_t GAME_ROOT::shaping_retry_limit() const {

@@ -58,8 +58,7 @@ bool judge_normal(HandClass cls, int32_t c2, int32_t r, bool near_flush, JudgeSt
   return false;
 }
 
-bool judge_clover(const Judged& j, int32_t c2, int32_t r, bool near_flush, double loose_learning,
-                  JudgeState& state) {
+bool judge_clover(const Judged& j, int32_t c2, int32_t r, bool near_flush, double loose_learning, JudgeState& state) {
   bool accept = false;
   switch (j.cls) {
     case HandClass::four_of_a_kind:

@@ -22,19 +22,19 @@ constexpr int32_t FORCED_FOUR_DROUGHT = 55;
 struct JudgeInput {
   int32_t round_step = 1;  // 1 at the deal, 2 at the draw
   bool lucky_clover = false;
-  double loose_learning = 0;             // GLB_LOOSE_LEARNING
-  int32_t drought_without_four = 0;      // GLB_COUNT_TIME_WITHOUT_4OFKIND
+  double loose_learning = 0;         // GLB_LOOSE_LEARNING
+  int32_t drought_without_four = 0;  // GLB_COUNT_TIME_WITHOUT_4OFKIND
 };
 
 // What the judge keeps between calls (the root's fields of the same meaning).
 struct JudgeState {
-  int32_t strictness = 0;                               // Count_not_4_of_kind_times
-  int32_t fairness_limit = FAIRNESS_SHUFFLE_START;      // GLB_Fairness_Suffle_MAX
-  int32_t hack_limit = 3;                               // GLB_Hack_Suffle_MAX
-  bool almost_brelan = false;                           // GLB_ALMOST_BRELAN
-  bool almost_flush = false;                            // GLB_ALMOST_WIN_FLUSH
-  bool almost_straight_3 = false;                       // GLB_ALMOST_WIN_STRAIGHT_3
-  bool almost_straight_4 = false;                       // GLB_ALMOST_WIN_STRAIGHT_4
+  int32_t strictness = 0;                           // Count_not_4_of_kind_times
+  int32_t fairness_limit = FAIRNESS_SHUFFLE_START;  // GLB_Fairness_Suffle_MAX
+  int32_t hack_limit = 3;                           // GLB_Hack_Suffle_MAX
+  bool almost_brelan = false;                       // GLB_ALMOST_BRELAN
+  bool almost_flush = false;                        // GLB_ALMOST_WIN_FLUSH
+  bool almost_straight_3 = false;                   // GLB_ALMOST_WIN_STRAIGHT_3
+  bool almost_straight_4 = false;                   // GLB_ALMOST_WIN_STRAIGHT_4
 };
 
 // The judge. At the deal it accepts and only resets the strictness count (no random draw). At

@@ -56,7 +56,9 @@ void Card_CLASS_double_up::setup() {
     if (DisplayObject* place = board->getChildByName("Card_back" + std::to_string(Index))) x = place->x;
   drop_in(Sprite_item);
   drop_in(back());
-  if (back()) addEventListener(EventType::Release, [this](PointerEvent&) { Call_Clickme_select_card(); }, weak_from_this());
+  if (back())
+    addEventListener(
+        EventType::Release, [this](PointerEvent&) { Call_Clickme_select_card(); }, weak_from_this());
 }
 
 // Only a face-down card can be picked; the root's flags decide whether the pick counts.
@@ -71,7 +73,8 @@ void Card_CLASS_double_up::show_face() {
   if (!cover || !cover->visible || !Sprite_item) return;
   cover->visible = false;
   Sprite_item->scaleX = -face_scale;
-  if (auto face = Sprite_item->weak_from_this().lock()) tween(face, flip_seconds, {.scaleX = face_scale}, Ease::QuartOut);
+  if (auto face = Sprite_item->weak_from_this().lock())
+    tween(face, flip_seconds, {.scaleX = face_scale}, Ease::QuartOut);
 }
 
 void Card_CLASS_double_up::FLIP() {

@@ -2,6 +2,7 @@
 // of each kind, and the split of a blind pick over many deals.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <string>
 
@@ -18,6 +19,8 @@ struct KindCase {
   int32_t highest_kind;  // the top of the range the kind is drawn from
 };
 
+std::ostream& operator<<(std::ostream& os, const KindCase& c) { return os << c.what; }
+
 class DealKind : public ::testing::TestWithParam<KindCase> {};
 
 TEST_P(DealKind, DrawnFromTheRangeOfItsRule) {
@@ -26,16 +29,15 @@ TEST_P(DealKind, DrawnFromTheRangeOfItsRule) {
   EXPECT_EQ(engine::double_up_deal_kind(c.table, [] { return 0.0; }), 1) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Rules, DealKind,
-    ::testing::Values(KindCase{"cash of exactly 2500 counts as low", {false, 2500, 5, 4}, 3},
-                      KindCase{"high cash, first double", {false, 2501, 1, 4}, 3},
-                      KindCase{"high cash, second double", {false, 2501, 2, 4}, 8},
-                      KindCase{"high cash, threshold of 1", {false, 90000, 1, 1}, 8},
-                      KindCase{"lucky clover up to level 3", {true, 90000, 3, 4}, 3},
-                      KindCase{"lucky clover from level 4", {true, 10, 4, 4}, 5},
-                      KindCase{"lucky clover at level 9", {true, 10, 9, 4}, 10}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Rules, DealKind,
+                         ::testing::Values(KindCase{"cash of exactly 2500 counts as low", {false, 2500, 5, 4}, 3},
+                                           KindCase{"high cash, first double", {false, 2501, 1, 4}, 3},
+                                           KindCase{"high cash, second double", {false, 2501, 2, 4}, 8},
+                                           KindCase{"high cash, threshold of 1", {false, 90000, 1, 1}, 8},
+                                           KindCase{"lucky clover up to level 3", {true, 90000, 3, 4}, 3},
+                                           KindCase{"lucky clover from level 4", {true, 10, 4, 4}, 5},
+                                           KindCase{"lucky clover at level 9", {true, 10, 9, 4}, 10}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 engine::RandomFn seeded(uint32_t seed) {
   auto engine_ = std::make_shared<std::mt19937>(seed);
@@ -56,7 +58,8 @@ TEST(DoubleUpDeal, KindsOneAndTwoBringNoAceAndACardAtLeastTheDealers) {
     }
     EXPECT_TRUE(some_at_least);
     EXPECT_EQ(h.GLB_ARRAY_HOLDED_CARD, (std::array<int32_t, 5>{}));
-    if (engine::generate_double_up_deal(3, false, 1, random).GLB_ARRAY_RANK[0] == 1) saw_ace_dealer_in_kind_three = true;
+    if (engine::generate_double_up_deal(3, false, 1, random).GLB_ARRAY_RANK[0] == 1)
+      saw_ace_dealer_in_kind_three = true;
   }
   EXPECT_TRUE(saw_ace_dealer_in_kind_three);  // kinds 3 and more keep the aces
 }
@@ -96,6 +99,8 @@ struct SplitCase {
   double win, tie, lose;
 };
 
+std::ostream& operator<<(std::ostream& os, const SplitCase& c) { return os << c.what; }
+
 class BlindPickSplit : public ::testing::TestWithParam<SplitCase> {};
 
 // 100 000 deals, the pick of slot 1 (the player picks blindly, so any slot gives the same split).
@@ -110,9 +115,15 @@ TEST_P(BlindPickSplit, NearTheExpectedShares) {
     const int32_t kind = i % 2 == 0 ? c.first_kind : c.second_kind;
     const engine::HandSlots h = engine::generate_double_up_deal(kind, c.lucky_clover, 1, random);
     switch (engine::double_up_pick_outcome(h.GLB_ARRAY_RANK[1], h.GLB_ARRAY_RANK[0])) {
-      case engine::PickOutcome::win: ++win; break;
-      case engine::PickOutcome::tie: ++tie; break;
-      case engine::PickOutcome::lose: ++lose; break;
+      case engine::PickOutcome::win:
+        ++win;
+        break;
+      case engine::PickOutcome::tie:
+        ++tie;
+        break;
+      case engine::PickOutcome::lose:
+        ++lose;
+        break;
     }
   }
   constexpr double tolerance = 0.008;
@@ -121,12 +132,12 @@ TEST_P(BlindPickSplit, NearTheExpectedShares) {
   EXPECT_NEAR(lose / double(deals), c.lose, tolerance) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, BlindPickSplit,
-    ::testing::Values(SplitCase{"kinds 1 and 2", 1, 2, false, 0.563, 0.077, 0.360},
-                      SplitCase{"kinds 3 and more", 3, 8, false, 8.0 / 17, 1.0 / 17, 8.0 / 17},
-                      SplitCase{"lucky clover, kinds 1 and 2", 1, 2, true, 0.656, 0.066, 0.278},
-                      SplitCase{"lucky clover, kinds 3 and more", 3, 4, true, 2.0 / 3, 1.0 / 17, 14.0 / 51}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Kinds, BlindPickSplit,
+                         ::testing::Values(SplitCase{"kinds 1 and 2", 1, 2, false, 0.563, 0.077, 0.360},
+                                           SplitCase{"kinds 3 and more", 3, 8, false, 8.0 / 17, 1.0 / 17, 8.0 / 17},
+                                           SplitCase{"lucky clover, kinds 1 and 2", 1, 2, true, 0.656, 0.066, 0.278},
+                                           SplitCase{"lucky clover, kinds 3 and more", 3, 4, true, 2.0 / 3, 1.0 / 17,
+                                                     14.0 / 51}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

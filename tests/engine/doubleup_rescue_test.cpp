@@ -2,6 +2,8 @@
 // without one, closing, and taps during its closing animation.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "doubleup_fixture.h"
 #include "root_fixture.h"
 
@@ -102,6 +104,8 @@ struct RescueCase {
   bool applies;
 };
 
+std::ostream& operator<<(std::ostream& os, const RescueCase& c) { return os << c.what; }
+
 class RescueRule : public RootFixture, public ::testing::WithParamInterface<RescueCase> {};
 
 TEST_P(RescueRule, ByLevelAndTheHandThatStartedTheChain) {
@@ -113,14 +117,13 @@ TEST_P(RescueRule, ByLevelAndTheHandThatStartedTheChain) {
   EXPECT_EQ(root->joker_rescue_applies(), c.applies) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Levels, RescueRule,
-    ::testing::Values(RescueCase{"a small win, first double", 1, false, false, false, false},
-                      RescueCase{"a small win, third double", 3, false, false, false, true},
-                      RescueCase{"a middle win, first double", 1, true, false, false, false},
-                      RescueCase{"a middle win, second double", 2, true, false, false, true},
-                      RescueCase{"a big win, first double", 1, false, true, false, true},
-                      RescueCase{"never in the lucky-clover game", 5, true, true, true, false}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(Levels, RescueRule,
+                         ::testing::Values(RescueCase{"a small win, first double", 1, false, false, false, false},
+                                           RescueCase{"a small win, third double", 3, false, false, false, true},
+                                           RescueCase{"a middle win, first double", 1, true, false, false, false},
+                                           RescueCase{"a middle win, second double", 2, true, false, false, true},
+                                           RescueCase{"a big win, first double", 1, false, true, false, true},
+                                           RescueCase{"never in the lucky-clover game", 5, true, true, true, false}),
+                         [](const auto& info) { return "case" + std::to_string(info.index); });
 
 }  // namespace

@@ -2,6 +2,10 @@
 // hand, the stake, the biased deal, the pick, the reveal of the other cards and the end of a round.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "doubleup_fixture.h"
 
 namespace {
@@ -110,6 +114,23 @@ TEST_F(DoubleUpRound, AnEqualCardTiesAndRefundsTheStake) {
   advance(1200);
   EXPECT_TRUE(shown(YES));
   EXPECT_EQ(root->GLB_DOUBLEGAME_STEP, 0);
+}
+
+// After a tie the next win plays the four-times applause although the level is only 2.
+TEST_F(DoubleUpRound, AWinAfterATiePlaysTheFourTimesApplause) {
+  play_hand("Js Jh 4d 8c Kh", {0, 1}, "2s 5h 9d");
+  double_up(1, "Ts 5h 9d Tc Kh");
+  pick(3);
+  advance(1200);
+  const size_t before = services().sound->played().size();
+  double_up(1, "Ts 5h 9d Jc Kh");
+  pick(3);
+  const std::vector<std::string>& played = services().sound->played();
+  const std::vector<std::string> after(played.begin() + static_cast<std::ptrdiff_t>(before), played.end());
+  EXPECT_NE(std::find(after.begin(), after.end(), "Sound_applause_x4"), after.end());
+  EXPECT_EQ(std::find(after.begin(), after.end(), "Sound_applause_x3"), after.end());
+  EXPECT_FALSE(root->GLB_IS_DOUBLE_TIE);
+  EXPECT_EQ(root->GLB_X_DOUBLE, 2);
 }
 
 TEST_F(DoubleUpRound, APickWhileTheCardsAreDealtIsIgnored) {

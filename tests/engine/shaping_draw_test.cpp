@@ -2,6 +2,11 @@
 // what the loss account and the limits hold afterwards, and the forced four of a kind.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <ostream>
+#include <string>
+#include <vector>
+
 #include "engine/card_generation.h"
 #include "engine/detectors.h"
 #include "root_fixture.h"
@@ -26,76 +31,88 @@ protected:
   }
 };
 
-TEST_F(ShapingDraw, ThreeLostHandsShapeTheFourthDraw) {
-  for (int hand = 0; hand < 3; ++hand) {
-    deal("2s 5h 9d Jc Kh");
-    const uint64_t draws = services().random.draws();
-    draw({1, 1, 1, 1, 1});
-    EXPECT_EQ(services().random.draws(), draws);  // not judged: the account is not above 4 yet
-  }
-  EXPECT_DOUBLE_EQ(root->GLB_LOOSE_LEARNING, 4.5);
-
-  deal("2s 5h 9d Jc Kh");
-  queue_cards("3s 6h Td Qc Kh");  // junk: rejected
-  services().random.queue({REJECTING_R});
-  queue_cards("2d 5d 9d Jd Kd");  // a flush: accepted
-  services().random.queue({REJECTING_R});
-  draw({0, 0, 0, 0, 0});
-  EXPECT_EQ(services().random.queued(), 0u);
-  EXPECT_EQ(root->hand_slots().GLB_ARRAY_SUIT, hand_of("2d 5d 9d Jd Kd").GLB_ARRAY_SUIT);
-  EXPECT_DOUBLE_EQ(root->GLB_LOOSE_LEARNING, 0);
-  EXPECT_EQ(root->Count_not_4_of_kind_times, 2);
-  EXPECT_EQ(root->GLB_Fairness_Suffle_MAX, 17);
-  EXPECT_EQ(root->GLB_Hack_Suffle_MAX, 4);
-}
-
-TEST_F(ShapingDraw, AllFiveHeldOnJunkIsJudgedToTheRaisedLimitAndStands) {
-  root->GLB_LOOSE_LEARNING = 4.5;
-  deal("2s 5h 9d Jc Kh");
-  const uint64_t draws = services().random.draws();
-  draw({1, 1, 1, 1, 1});
-  // One judgement at the limit 17, then 50 more once the count passed 3: 51 draws of r.
-  EXPECT_EQ(services().random.draws() - draws, 51u);
-  EXPECT_EQ(root->hand_slots().GLB_ARRAY_RANK, hand_of("2s 5h 9d Jc Kh").GLB_ARRAY_RANK);
-  EXPECT_EQ(root->Count_not_4_of_kind_times, 70);  // +2 per judgement, held at 70
-  EXPECT_DOUBLE_EQ(root->GLB_LOOSE_LEARNING, 1.5);  // 0 after the shaped draw, then the lost hand
-  EXPECT_EQ(root->GLB_Fairness_Suffle_MAX, 17);
-}
-
-struct AccountCase {
-  double account;
-  bool judged;
+struct DrawCase {
+  const char* what;
+  int lost_hands;  // Jacks-or-Better hands lost first, each +1.5 to the account
+  double account;  // else the account set directly
+  std::vector<int32_t> holds;
+  std::vector<std::string> generations;  // the free cards of each generation, in order
+  uint64_t judgements;
+  const char* final_hand;
+  double account_after;
+  double credits_won;  // at 2 coins
 };
 
-class PairOfJacks : public ShapingDraw, public ::testing::WithParamInterface<AccountCase> {};
+std::ostream& operator<<(std::ostream& os, const DrawCase& c) { return os << c.what; }
 
-TEST_P(PairOfJacks, PaidAtOrBelowTheLimitRejectedAbove) {
-  const AccountCase c = GetParam();
+class ShapedDraws : public ShapingDraw, public ::testing::WithParamInterface<DrawCase> {};
+
+TEST_P(ShapedDraws, JudgedWhileTheAccountIsAboveTheLimit) {
+  const DrawCase& c = GetParam();
   root->GLB_LOOSE_LEARNING = c.account;
+  for (int hand = 0; hand < c.lost_hands; ++hand) {
+    deal("2s 5h 9d Jc Kh");
+    draw({1, 1, 1, 1, 1});
+  }
+  const bool judged = root->GLB_LOOSE_LEARNING > root->GLB_FAIR_LOOSE_MAX;
   deal("2s 5h 9d Jc Kh");
   const double cash = root->GLB_CASH_AMOUNT;
-  queue_cards("Js Jh 4d 8c Kh");
-  if (c.judged) {
-    services().random.queue({0.3});         // r = 1 changes nothing for a pair
-    queue_cards("5s 6h 7d 8c 9s");          // a straight passes
-    services().random.queue({REJECTING_R});
+  uint64_t card_values = 0;
+  for (const std::string& cards : c.generations) {
+    queue_cards(cards);
+    card_values += 2 * static_cast<uint64_t>(std::count(cards.begin(), cards.end(), ' ') + 1);
+    if (judged) services().random.queue({REJECTING_R});
   }
-  draw({0, 0, 0, 0, 0});
-  EXPECT_EQ(services().random.queued(), 0u);
-  if (c.judged) {
-    EXPECT_EQ(root->hand_slots().GLB_ARRAY_RANK, hand_of("5s 6h 7d 8c 9s").GLB_ARRAY_RANK);
-    EXPECT_DOUBLE_EQ(root->GLB_LOOSE_LEARNING, 0);
-    EXPECT_DOUBLE_EQ(root->GLB_CASH_AMOUNT, cash + 4 * 2 * 25);
-  } else {
-    EXPECT_EQ(root->hand_slots().GLB_ARRAY_RANK, hand_of("Js Jh 4d 8c Kh").GLB_ARRAY_RANK);
-    EXPECT_DOUBLE_EQ(root->GLB_LOOSE_LEARNING, c.account);  // a win adds nothing, nothing shaped
-    EXPECT_DOUBLE_EQ(root->GLB_CASH_AMOUNT, cash + 1 * 2 * 25);
-    EXPECT_EQ(root->Count_not_4_of_kind_times, 0);
-  }
+  const uint64_t draws = services().random.draws();
+  draw(c.holds);
+  EXPECT_EQ(services().random.queued(), 0u) << c.what;
+  EXPECT_EQ(services().random.draws() - draws - card_values, c.judgements) << c.what;
+  EXPECT_EQ(root->hand_slots().GLB_ARRAY_RANK, hand_of(c.final_hand).GLB_ARRAY_RANK) << c.what;
+  EXPECT_EQ(root->hand_slots().GLB_ARRAY_SUIT, hand_of(c.final_hand).GLB_ARRAY_SUIT) << c.what;
+  EXPECT_DOUBLE_EQ(root->GLB_LOOSE_LEARNING, c.account_after) << c.what;
+  EXPECT_DOUBLE_EQ(root->GLB_CASH_AMOUNT, cash + c.credits_won * 25) << c.what;
+  EXPECT_EQ(root->GLB_Fairness_Suffle_MAX, 17) << c.what;
+  EXPECT_EQ(root->GLB_Hack_Suffle_MAX, 4) << c.what;
 }
 
-INSTANTIATE_TEST_SUITE_P(Accounts, PairOfJacks,
-                         ::testing::Values(AccountCase{0, false}, AccountCase{4, false}, AccountCase{4.5, true}));
+const std::vector<int32_t> NONE_HELD{0, 0, 0, 0, 0};
+const std::vector<int32_t> ALL_HELD{1, 1, 1, 1, 1};
+
+INSTANTIATE_TEST_SUITE_P(
+    JacksOrBetter, ShapedDraws,
+    ::testing::Values(
+        // 4.5 after three lost hands: the junk is drawn again, the flush stands and the account empties.
+        DrawCase{"three lost hands shape the fourth draw",
+                 3,
+                 0,
+                 NONE_HELD,
+                 {"3s 6h Td Qc Kh", "2d 5d 9d Jd Kd"},
+                 2,
+                 "2d 5d 9d Jd Kd",
+                 0,
+                 12},
+        // One judgement at the limit 17, then 50 more once the count passed 3; the account empties
+        // and the lost hand adds 1.5.
+        DrawCase{"all five held on junk", 0, 4.5, ALL_HELD, {}, 51, "2s 5h 9d Jc Kh", 1.5, 0},
+        DrawCase{"a pair of jacks with no losses", 0, 0, NONE_HELD, {"Js Jh 4d 8c Kh"}, 0, "Js Jh 4d 8c Kh", 0, 2},
+        DrawCase{"a pair of jacks at the limit", 0, 4, NONE_HELD, {"Js Jh 4d 8c Kh"}, 0, "Js Jh 4d 8c Kh", 4, 2},
+        DrawCase{"a pair of jacks above the limit",
+                 0,
+                 4.5,
+                 NONE_HELD,
+                 {"Js Jh 4d 8c Kh", "5s 6h 7d 8c 9s"},
+                 2,
+                 "5s 6h 7d 8c 9s",
+                 0,
+                 8}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
+
+TEST_F(ShapingDraw, TheJudgeCountRisesByTwoPerJudgementUpToSeventy) {
+  root->GLB_LOOSE_LEARNING = 4.5;
+  deal("2s 5h 9d Jc Kh");
+  draw({1, 1, 1, 1, 1});
+  EXPECT_EQ(root->Count_not_4_of_kind_times, 70);
+}
 
 TEST_F(ShapingDraw, LuckyCloverJudgesEveryDrawAndCountsDrawsEndedAtTheirLimit) {
   root->GLB_LUCKY_CLOVER_GAME = true;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,8 @@ struct JudgeCase {
   int32_t count_after;
   int32_t limit_after;  // the mode's retry limit
 };
+
+std::ostream& operator<<(std::ostream& os, const JudgeCase& c) { return os << c.what; }
 
 class JudgeTable : public ::testing::TestWithParam<JudgeCase> {};
 
@@ -131,6 +134,8 @@ struct ForcedCase {
   const char* after;  // the hand after the judgement
 };
 
+std::ostream& operator<<(std::ostream& os, const ForcedCase& c) { return os << c.what; }
+
 class ForcedFour : public ::testing::TestWithParam<ForcedCase> {};
 
 TEST_P(ForcedFour, CompletesAHeldPairWithoutRepeatingACard) {
@@ -155,12 +160,20 @@ TEST_P(ForcedFour, CompletesAHeldPairWithoutRepeatingACard) {
 INSTANTIATE_TEST_SUITE_P(
     Drought, ForcedFour,
     ::testing::Values(
-        ForcedCase{"two leftmost free slots, lowest free suits", "5s 9d 5h Jc Kh", {1, 0, 1, 0, 0}, 56, true,
+        ForcedCase{"two leftmost free slots, lowest free suits",
+                   "5s 9d 5h Jc Kh",
+                   {1, 0, 1, 0, 0},
+                   56,
+                   true,
                    "5s 5d 5h 5c Kh"},
         // The draw brought a third five: only one slot is filled, and never with a five on the table.
-        ForcedCase{"a third card of the rank already drawn", "5s 5h 9d Jc 5d", {1, 1, 0, 0, 0}, 56, true,
-                   "5s 5h 5c Jc 5d"},
-        ForcedCase{"a third card of the rank in the first free slot", "5s 5h 5c 9d Kh", {1, 1, 0, 0, 0}, 56, true,
+        ForcedCase{
+            "a third card of the rank already drawn", "5s 5h 9d Jc 5d", {1, 1, 0, 0, 0}, 56, true, "5s 5h 5c Jc 5d"},
+        ForcedCase{"a third card of the rank in the first free slot",
+                   "5s 5h 5c 9d Kh",
+                   {1, 1, 0, 0, 0},
+                   56,
+                   true,
                    "5s 5h 5c 5d Kh"},
         ForcedCase{"deuces held", "2d 2c 9s Jh Kh", {1, 1, 0, 0, 0}, 56, true, "2d 2c 2s 2h Kh"},
         ForcedCase{"drought of 55", "5s 5h 9d Jc Kh", {1, 1, 0, 0, 0}, 55, false, "5s 5h 9d Jc Kh"},

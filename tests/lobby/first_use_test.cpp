@@ -128,3 +128,19 @@ TEST_F(FirstUseTest, AcceptingEndsTheStepOnceAndRecordsNoAdsConsent) {
 }
 
 }  // namespace
+
+namespace {
+
+// The interstitial pacing waits while the terms are unanswered, however long that is.
+TEST_F(FirstUseTest, NoInterstitialOpensOverTheUnansweredTerms) {
+  boot();
+  ASSERT_TRUE(root->first_use_pending());
+  for (int i = 0; i < 400; ++i) {
+    services().manual_clock->advance(1000);
+    ASSERT_EQ(root->getChildByName("popup_circle_loader_screen"), nullptr) << "after " << i + 1 << " s";
+  }
+  EXPECT_TRUE(shown("Popup_presentation_Slides"));
+  EXPECT_GT(root->count_ads_interval, 300);  // no ad break was taken from the count
+}
+
+}  // namespace

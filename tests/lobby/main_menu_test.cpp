@@ -208,6 +208,7 @@ TEST_F(MainMenuTest, OpenLobbyScreensComeBackToTheTopWhenAskedForAgain) {
       {"Popup_avatar_selector", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_AVATAR_SELECTOR(); }},
       {"Popup_tap_name", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_TAP_NAME(); }},
       {"POPUP_ALL_BEST_CLASSICS", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_ALL_CLASSICS(); }},
+      {"Popup_Settings", [](GAME_ROOT& g) { g.Open_Setting_popup(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
