@@ -40,6 +40,7 @@ json tree(const DisplayObject& top) {
                {"visible", top.visible},
                {"x", field_json::number(std::round(top.x * 100) / 100)},
                {"y", field_json::number(std::round(top.y * 100) / 100)}};
+  if (top.alpha != 1) node["alpha"] = field_json::number(std::round(top.alpha * 1000) / 1000);
   if (auto* text = dynamic_cast<const TextField*>(&top)) node["text"] = text->text();
   json children = json::array();
   top.visit_children([&children](DisplayObject& child) { children.push_back(tree(child)); });

@@ -371,3 +371,25 @@ TEST(Tessellate, StrokesAreAsWideAsTheLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// A modal backdrop: a black sheet the size of the stage at alpha 0.6 dims what lies beneath.
+TEST_F(RenderTest, StageSizedTranslucentSheetDimsWhatLiesBeneath) {
+  stage_->resize(1136, 640);
+  auto white = add<Shape>(*stage_, 0, 0);
+  white->graphics.beginFill(0xFFFFFF, 1);
+  white->graphics.drawRect(0, 0, 1136, 640);
+  white->graphics.endFill();
+  auto sheet = add<Shape>(*stage_, 0, 0);
+  sheet->graphics.beginFill(0x000000, 1);
+  sheet->graphics.drawRect(0, 0, 1136, 640);
+  sheet->graphics.endFill();
+  sheet->alpha = 0.6;
+  std::vector<uint32_t> px = draw();
+  Rgba c = at(px, 568, 320);
+  EXPECT_NEAR(c.r, 102, 6);
+  EXPECT_NEAR(c.g, 102, 6);
+}
+
+}  // namespace
