@@ -1,33 +1,24 @@
 // Start values of the root's fields and their access by name.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <set>
 #include <string>
 
-#include "core/game_root.h"
-#include "platform/services.h"
+#include "../support/game_fixture.h"
 
 namespace {
 
 constexpr double kStartMs = 1772702130000.0;  // a fixed wall-clock start
 
-class GameRootFieldsTest : public ::testing::Test {
+// The root is made off the stage.
+class GameRootFieldsTest : public GameFixture {
 protected:
+  GameRootFieldsTest() : GameFixture({.folder = "vp_fields", .start_ms = kStartMs, .random_seed = std::nullopt}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_fields_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, kStartMs);
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
     root = std::make_shared<GAME_ROOT>();
-  }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
   }
   nlohmann::json get(const std::string& name) {
     auto it = root->fields.find(name);
@@ -38,9 +29,6 @@ protected:
     return it->second.get();
   }
   bool set(const std::string& name, const nlohmann::json& value) { return root->fields.at(name).set(value); }
-
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };
 
 TEST_F(GameRootFieldsTest, StartValuesThatMatter) {

@@ -1,46 +1,30 @@
 // The one-second scheduler over a manual clock: the rhythm of each duty from the start values,
 // the fixed order of the duties within a tick, the fair-lose limit and the tournament's end.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/game_root.h"
-#include "platform/services.h"
+#include "../support/game_fixture.h"
 #include "startup_fixture.h"
 
 namespace {
 
-class OneSecondSchedulerTest : public ::testing::Test {
+class OneSecondSchedulerTest : public GameFixture {
 protected:
+  OneSecondSchedulerTest() : GameFixture({.folder = "vp_scheduler", .random_seed = 7}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_scheduler_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, start_ms);
-    services().random.seed(7);
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    add_root();
     // As the start script does it.
     root->GLB_TIMER_VIP_reward->on_tick = [r = root.get()] { r->onGLB_TIMER_VIP_timeleft_checker(); };
     root->GLB_TIMER_VIP_reward->start();
   }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
-  }
   void tick() { services().manual_clock->advance(1000); }
   bool present(const char* name) const { return root->getChildByName(name) != nullptr; }
   Date at(double seconds_from_start) const { return Date(start_ms + seconds_from_start * 1000); }
-
-  const double start_ms = Date::local(2026, 2, 5, 10, 15, 30).getTime();
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };
 
 // The ticks at which each duty runs (its counter is set back), from the start values.

@@ -1,15 +1,10 @@
 // Sound effects and music through the headless player: the two switches, one sound name per
 // effect, and the music that starts again when it ends.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/game_root.h"
-#include "platform/services.h"
+#include "../support/game_fixture.h"
 
 namespace {
 
@@ -34,29 +29,21 @@ public:
   int pieces_playing = 0;
 };
 
-class SoundsTest : public ::testing::Test {
+class SoundsTest : public GameFixture {
 protected:
+  SoundsTest() : GameFixture({.folder = "vp_sounds", .random_seed = std::nullopt}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_sounds_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
     auto player = std::make_unique<EndableSound>();
     sound = player.get();
     services().sound = std::move(player);
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
-  }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
+    add_root();
   }
   const std::vector<std::string>& played() const { return sound->played(); }
 
-  std::string data_dir;
   EndableSound* sound = nullptr;
-  std::shared_ptr<GAME_ROOT> root;
 };
 
 struct Effect {

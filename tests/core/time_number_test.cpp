@@ -1,12 +1,10 @@
 // Countdown texts, amount texts, random draws, SHA-1 and player ids.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <regex>
 #include <string>
 
-#include "core/game_root.h"
+#include "../support/game_fixture.h"
 #include "core/guid.h"
 #include "core/number_format.h"
 #include "core/sha1.h"
@@ -138,22 +136,16 @@ TEST(Sha1Test, StandardVectors) {
   for (const Sha1Case& c : cases) EXPECT_EQ(sha1_hex(c.text), c.digest) << c.text.substr(0, 20);
 }
 
-class RootUtilitiesTest : public ::testing::Test {
+// The root is made off the stage.
+class RootUtilitiesTest : public GameFixture {
 protected:
+  RootUtilitiesTest() : GameFixture({.folder = "vp_utils", .random_seed = std::nullopt}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_utils_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
     root = std::make_shared<GAME_ROOT>();
   }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
-  }
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };
 
 TEST_F(RootUtilitiesTest, RandomDrawsFromQueuedValues) {

@@ -2,39 +2,23 @@
 // A headless game booted on the normal road and opened on the Jacks-or-Better table from the
 // main menu (cash 1800, denomination 25, 3 coins), with taps by display path and queued cards for the deal, the
 // draw and the double-up deal.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/game_root.h"
+#include "../support/game_fixture.h"
 #include "hand_notation.h"
-#include "platform/services.h"
-#include "platform/text.h"
 #include "table/bottom_hud_actionphase.h"
 #include "table/card_double_up.h"
 
-class DoubleUpFixture : public ::testing::Test {
+class DoubleUpFixture : public GameFixture {
 protected:
+  DoubleUpFixture() : GameFixture({.folder = "vp_doubleup"}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_doubleup_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
-    services().random.seed(42);
-    services().files->write_text("Preferences/version.txt", "1.4.0");
-    Store& tuto = services().stores->open("TutoStep");
-    tuto.set("Tutostep_number", int32_t{3});
-    tuto.flush();
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
-    root->BOOT_GAME_ROOT();
-    setup_queue().drain();
-    advance(3000);  // the start-up timer's second tick takes the normal road to the main menu
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    boot_normal(3000);  // the start-up timer's second tick takes the normal road to the main menu
     if (!bar() && at("popup_gameplay_selector/UI_box/btn_jack_or_better")) {
       tap("popup_gameplay_selector/UI_box/btn_jack_or_better");
       advance(1000);
@@ -44,39 +28,9 @@ protected:
     ASSERT_DOUBLE_EQ(root->GLB_BET_MULTIPLIER, 3);
     ASSERT_DOUBLE_EQ(root->GLB_MISE_VALUE, 25);
   }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
-  }
 
-  void advance(double ms) {
-    services().manual_clock->advance(ms);
-    setup_queue().drain();
-  }
   BOTTOM_HUD_Actionphase* bar() const { return root->child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase"); }
-  DisplayObject* at(const std::string& path) const { return root->find_path(path); }
-  std::string text(const std::string& path) const {
-    auto* field = dynamic_cast<TextField*>(at(path));
-    return field ? field->text() : "<no text " + path + ">";
-  }
   std::string result_line() const { return text("info_BOX_results/Results_txt"); }
-  bool shown(const std::string& path) const {
-    DisplayObject* object = at(path);
-    for (DisplayObject* o = object; o; o = o->parent())
-      if (!o->visible) return false;
-    return object != nullptr;
-  }
-  // Press and release at the object's centre; whatever lies on top there takes them.
-  void tap(const std::string& path) {
-    DisplayObject* object = at(path);
-    ASSERT_NE(object, nullptr) << path;
-    Rect r = object->bounds_in(services().stage.get());
-    services().stage->pointer_down(r.x + r.width / 2, r.y + r.height / 2);
-    setup_queue().drain();
-    services().stage->pointer_up(r.x + r.width / 2, r.y + r.height / 2);
-    setup_queue().drain();
-  }
   Card_CLASS_double_up* double_up_card(int slot) const {
     return root->Board_Container->child_as<Card_CLASS_double_up>("CARD_on_SLOT_DOUBLE" + std::to_string(slot));
   }
@@ -119,7 +73,4 @@ protected:
     tap("bottom_HUD_Actionphase/BTN_Double_yes");
     advance(600);
   }
-
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };

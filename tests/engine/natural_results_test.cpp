@@ -5,29 +5,19 @@
 
 #include "engine/hand_results.h"
 #include "hand_notation.h"
+#include "result_cases.h"
 
 namespace engine {
 namespace {
 
 using test_support::parse_hand;
 
-struct ResultCase {
-  VariantId variant;
-  const char* hand;
-  int32_t row;  // -1: lost
-  const char* message;
-  int32_t reward;
-};
+using test_support::ResultCase;
 
+// A row, and only a row, is a win.
 void check_cases(const std::vector<ResultCase>& cases) {
-  for (const auto& c : cases) {
-    const auto result = hand_result(parse_hand(c.hand), c.variant);
-    SCOPED_TRACE(std::string(variant_text(c.variant)) + ": " + c.hand);
-    EXPECT_EQ(result.row, c.row);
-    EXPECT_EQ(result.win, c.row >= 0);
-    EXPECT_EQ(result.message, c.message);
-    EXPECT_EQ(result.reward, c.reward);
-  }
+  test_support::check_result_cases(
+      cases, [](const ResultCase& c, const HandResult& result) { EXPECT_EQ(result.win, c.row >= 0); });
 }
 
 TEST(NaturalResults, JacksOrBetterEveryCategory) {

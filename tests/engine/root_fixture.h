@@ -1,41 +1,26 @@
 #pragma once
 // A headless GAME_ROOT on the stage, not booted: a temporary data folder, the manual clock at a
 // fixed date, a seeded random source, the classic table (not the tournament) loaded.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "core/game_root.h"
+#include "../support/game_fixture.h"
 #include "hand_notation.h"
-#include "platform/date.h"
-#include "platform/services.h"
-#include "platform/text.h"
 
-class RootFixture : public ::testing::Test {
+class RootFixture : public GameFixture {
 protected:
+  RootFixture() : GameFixture({.folder = "vp_engine_root", .drain_on_advance = false}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_engine_root_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
-    services().random.seed(42);
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    add_root();
     root->GLB_TOURNAMENT_GAME = false;  // the main menu has been seen
     root->LOAD_GOOD_TABLE_INFOS("JACK_OR_BETTER");
   }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
-  }
 
-  void advance(double ms) { services().manual_clock->advance(ms); }
   double now() const { return services().scheduler.now_ms(); }
 
   void set_hand(const std::string& cards, std::vector<int32_t> holds = {0, 0, 0, 0, 0}) {
@@ -86,7 +71,4 @@ protected:
     }
     return *root->container_table_info_gain;
   }
-
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };

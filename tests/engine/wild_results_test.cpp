@@ -6,29 +6,20 @@
 #include "engine/hand_results.h"
 #include "engine/pay_tables.h"
 #include "hand_notation.h"
+#include "result_cases.h"
 
 namespace engine {
 namespace {
 
 using test_support::parse_hand;
 
-struct WildCase {
-  VariantId variant;
-  const char* hand;
-  int32_t row;  // -1: lost
-  const char* message;
-  int32_t reward;
-};
+using test_support::ResultCase;
 
-void check_cases(const std::vector<WildCase>& cases) {
-  for (const auto& c : cases) {
-    const auto result = hand_result(parse_hand(c.hand), c.variant);
-    SCOPED_TRACE(std::string(variant_text(c.variant)) + ": " + c.hand);
-    EXPECT_EQ(result.row, c.row);
-    EXPECT_EQ(result.message, c.message);
-    EXPECT_EQ(result.reward, c.reward);
+// The result names its row as the pay table does.
+void check_cases(const std::vector<ResultCase>& cases) {
+  test_support::check_result_cases(cases, [](const ResultCase& c, const HandResult& result) {
     EXPECT_EQ(result.name_reward, pay_table_name(c.variant, c.row));
-  }
+  });
 }
 
 constexpr auto DW = VariantId::DEUCES_WILD;

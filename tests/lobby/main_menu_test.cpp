@@ -16,7 +16,6 @@ protected:
     LobbyFixture::SetUp();
     boot_normal();
   }
-  DisplayObject* top_child() const { return root->getChildAt(root->numChildren() - 1); }
 };
 
 TEST_F(MainMenuTest, LauncherCalledAgainKeepsOneMenuAndStillClosesTheScreensOverIt) {

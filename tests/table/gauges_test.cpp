@@ -2,42 +2,24 @@
 // the bank is emptied, the coin band's text and timing, and the jackpot screen's amount.
 #include "table/gauges.h"
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/game_root.h"
-#include "platform/services.h"
-#include "platform/text.h"
+#include "../support/game_fixture.h"
 #include "table/coin_band.h"
 
 namespace {
 
-class Gauges : public ::testing::Test {
+class Gauges : public GameFixture {
 protected:
+  Gauges() : GameFixture({.folder = "vp_gauges", .random_seed = std::nullopt}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_gauges_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
-    root->place_root_artwork();
-    setup_queue().drain();
-  }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
-  }
-  void advance(double ms) {
-    services().manual_clock->advance(ms);
-    setup_queue().drain();
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    add_root_with_artwork();
   }
   template <class T>
   T& add_gauge(const std::string& name) {
@@ -55,9 +37,6 @@ protected:
     DisplayObject* info = gauge.getChildByName("full_info");
     return info && info->visible;
   }
-
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };
 
 struct GaugeCase {

@@ -1,38 +1,23 @@
 // The pay table drawn into the pay-table area: texts and places, the text size kept from one
 // table to the next, the clover game's block, the tournament table, the tap on the right block,
 // the teardown and the winning-row mark.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "core/game_root.h"
+#include "../support/game_fixture.h"
 #include "platform/sdl/render.h"
-#include "platform/services.h"
-#include "platform/text.h"
 #include "table/pay_table_clock.h"
 
 namespace {
 
-class PayTable : public ::testing::Test {
+class PayTable : public GameFixture {
 protected:
+  PayTable() : GameFixture({.folder = "vp_paytable", .random_seed = std::nullopt}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_paytable_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
-    root->place_root_artwork();
-    setup_queue().drain();
-  }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    add_root_with_artwork();
   }
   // Builds the table of `variant` as the launcher does.
   Sprite& build(const std::string& variant) {
@@ -48,10 +33,8 @@ protected:
     return *root->container_table_info_gain;
   }
   DisplayObject* piece(const std::string& name) const { return root->container_table_info_gain->getChildByName(name); }
+  // The text field of this name in the pay-table area.
   TextField* text(const std::string& name) const { return dynamic_cast<TextField*>(piece(name)); }
-
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };
 
 struct TextCase {

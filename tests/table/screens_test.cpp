@@ -1,18 +1,11 @@
 // Screens on the root: one screen per display name, a close that runs once, the layer order
 // with listed and unlisted screens, the ad-break overlay's clock and the coin-gain notice.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <algorithm>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "core/game_root.h"
-#include "platform/services.h"
-#include "platform/text.h"
+#include "../support/game_fixture.h"
 #include "rewards/popup_gain_ads.h"
 #include "services/popup_circle_loader_screen.h"
 #include "table/layer_order.h"
@@ -21,47 +14,24 @@
 
 namespace {
 
-class ScreensTest : public ::testing::Test {
+class ScreensTest : public GameFixture {
 protected:
+  ScreensTest()
+      : GameFixture({.folder = "vp_screens", .random_seed = std::nullopt, .drain_on_advance = false}) {}
+
   void SetUp() override {
-    char pattern[] = "/tmp/vp_screens_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
-  }
-  void TearDown() override {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
-  }
-  void advance(double ms) { services().manual_clock->advance(ms); }
-  int count_named(const std::string& name) const {
-    const auto& kids = root->children();
-    return static_cast<int>(
-        std::count_if(kids.begin(), kids.end(), [&](const DisplayPtr& c) { return c->name == name; }));
+    GameFixture::SetUp();
+    if (HasFatalFailure()) return;
+    add_root();
   }
   int index_of(const std::string& name) const { return root->getChildIndex(root->getChildByName(name)); }
-  DisplayObject* add_plain(const std::string& name) {
-    auto piece = std::make_shared<Sprite>();
-    piece->name = name;
-    return root->addChild(piece);
-  }
-  // A press and a release at the centre of `object`.
+  // A press and a release at the centre of `object`, the setup queue left alone between them.
   void tap(DisplayObject* object) {
     ASSERT_TRUE(object);
-    Rect r = object->bounds_in(services().stage.get());
-    services().stage->pointer_down(r.x + r.width / 2, r.y + r.height / 2);
-    services().stage->pointer_up(r.x + r.width / 2, r.y + r.height / 2);
+    const Point p = centre(object);
+    services().stage->pointer_down(p.x, p.y);
+    services().stage->pointer_up(p.x, p.y);
   }
-  std::string text_of(const std::string& path) const {
-    auto* field = dynamic_cast<TextField*>(root->find_path(path));
-    return field ? field->text() : "<none>";
-  }
-
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
 };
 
 struct ConstructorCase {
@@ -206,12 +176,12 @@ TEST_F(ScreensTest, ConstructorDuringTheClosingAnimationOpensNothingNew) {
 }
 
 TEST_F(ScreensTest, ReopeningAListedScreenReordersAndAnUnlistedOneComesToTheTop) {
-  add_plain("bg_UI_actionPhase");
+  add_named("bg_UI_actionPhase");
   root->CONSTRUCT_POPUP_IAP();
   root->CONSTRUCT_POPUP_JOKER_IAP();
   root->CONSTRUCT_Popup_Stats_mission();
   setup_queue().drain();
-  add_plain("later_piece");  // unlisted, on top
+  add_named("later_piece");  // unlisted, on top
 
   root->CONSTRUCT_Popup_Stats_mission();  // changes nothing
   EXPECT_EQ(index_of("later_piece"), root->numChildren() - 1);
@@ -226,15 +196,15 @@ TEST_F(ScreensTest, ReopeningAListedScreenReordersAndAnUnlistedOneComesToTheTop)
 }
 
 TEST_F(ScreensTest, UnlistedScreensKeepTheirPlaceAboveTheListedPieceBeneathThem) {
-  DisplayObject* old_bg = add_plain("bg_UI_actionPhase");
-  DisplayObject* bar = add_plain("bottom_HUD_Actionphase");
+  DisplayObject* old_bg = add_named("bg_UI_actionPhase");
+  DisplayObject* bar = add_named("bottom_HUD_Actionphase");
   bar->visible = false;
   root->Construct_POPUP_GAIN_JACKPOT();
-  add_plain("Popup_Settings");  // a plain unlisted child: sinks as before
+  add_named("Popup_Settings");  // a plain unlisted child: sinks as before
   root->CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
   root->CONSTRUCT_Popup_Stats_mission();  // opened over the main menu
   root->removeChild(old_bg);
-  DisplayObject* bg = add_plain("bg_UI_actionPhase");  // a new background lands on top
+  DisplayObject* bg = add_named("bg_UI_actionPhase");  // a new background lands on top
   setup_queue().drain();
 
   DisplayObject* menu = root->getChildByName("popup_gameplay_selector");
@@ -254,18 +224,18 @@ TEST_F(ScreensTest, AdBreakOverlayCountsDownAndClosesItself) {
   setup_queue().drain();
   auto* overlay = root->child_as<POPUP_circle_loader_screen>("popup_circle_loader_screen");
   ASSERT_TRUE(overlay);
-  EXPECT_EQ(text_of("popup_circle_loader_screen/msg_txt"), "ad break..");
+  EXPECT_EQ(text("popup_circle_loader_screen/msg_txt"), "ad break..");
   EXPECT_DOUBLE_EQ(overlay->getChildByName("bg_black_transparent")->alpha, 0.6);
   advance(999);
   EXPECT_EQ(overlay->count, 15);
   advance(1);
-  EXPECT_EQ(text_of("popup_circle_loader_screen/count_txt"), "14");
+  EXPECT_EQ(text("popup_circle_loader_screen/count_txt"), "14");
   advance(13000);
-  EXPECT_EQ(text_of("popup_circle_loader_screen/count_txt"), "1");
+  EXPECT_EQ(text("popup_circle_loader_screen/count_txt"), "1");
   EXPECT_FALSE(overlay->closing());
   advance(1000);  // 15 s: the close begins and the count reaches 0
   EXPECT_TRUE(overlay->closing());
-  EXPECT_EQ(text_of("popup_circle_loader_screen/count_txt"), "0");
+  EXPECT_EQ(text("popup_circle_loader_screen/count_txt"), "0");
   root->Construct_loading_circle_anim(15, "again");  // still open under its name: nothing new
   EXPECT_EQ(root->getChildByName("popup_circle_loader_screen"), overlay);
   advance(200);
@@ -279,7 +249,7 @@ TEST_F(ScreensTest, AShortAdBreakClosesBeforeItsCountEnds) {
   setup_queue().drain();
   auto* overlay = root->child_as<POPUP_circle_loader_screen>("popup_circle_loader_screen");
   ASSERT_TRUE(overlay);
-  EXPECT_EQ(text_of("popup_circle_loader_screen/msg_txt"), "Please wait...");  // the drawn message stays
+  EXPECT_EQ(text("popup_circle_loader_screen/msg_txt"), "Please wait...");  // the drawn message stays
   advance(3200);
   EXPECT_FALSE(root->getChildByName("popup_circle_loader_screen"));
 }
@@ -291,7 +261,7 @@ TEST_F(ScreensTest, CoinGainNoticeCutsTheFractionAndKeepsItsFirstAmount) {
   auto* notice = root->child_as<POPUP_GAIN_ADS>("popup_GAIN_Ads_or_Timer_GIFT");
   ASSERT_TRUE(notice);
   EXPECT_EQ(notice->Coin_gain, 250);
-  EXPECT_EQ(text_of("popup_GAIN_Ads_or_Timer_GIFT/UI_box/coin_gain_txt"), "250");
+  EXPECT_EQ(text("popup_GAIN_Ads_or_Timer_GIFT/UI_box/coin_gain_txt"), "250");
   notice->kill();  // at once, with the coin sound
   EXPECT_FALSE(root->getChildByName("popup_GAIN_Ads_or_Timer_GIFT"));
   const auto& played = services().sound->played();
