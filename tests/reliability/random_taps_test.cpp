@@ -1,4 +1,4 @@
-// A long run of random taps, drags and clock steps over the whole game, with the invariants a
+// A long run of random taps, drags, clock steps and clock jumps over the whole game, with the invariants a
 // player relies on checked after every step: the cash is a number and never negative, the
 // credits follow the cash, and a deactivate writes stores that a new start reads back.
 // VP_TAPS_SEED picks another run to explore; the suite always uses the fixed one.
@@ -79,9 +79,13 @@ TEST_F(RandomTapsTest, ThousandsOfRandomInputsKeepTheMoneySoundAndTheStoresReada
       stage.pointer_up(xs(rng), ys(rng));
     } else if (roll < 0.97) {
       advance(unit(rng) * 3000);
-    } else if (roll < 0.985) {
+    } else if (roll < 0.98) {
       services().lifecycle.raise_deactivate();
       services().lifecycle.raise_activate();
+    } else if (roll < 0.99) {
+      // The device clock is set back or forward by up to two days while the game runs.
+      ManualClock& clock = *services().manual_clock;
+      clock.set(clock.now_ms() + (unit(rng) - 0.5) * 4 * 86400 * 1000);
     } else {
       advance(3600 * 1000 * unit(rng));  // an hour away or less, in one jump
     }
