@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/display.h"
+#include "table/adopt_part.h"
 
 class GAME_ROOT;
 
@@ -88,20 +89,5 @@ public:
 // when there is no such child; a child that already is a T is returned as it is.
 template <class T>
 T* adopt_gauge(Sprite& parent, const std::string& name) {
-  DisplayObject* old = parent.getChildByName(name);
-  if (!old) return nullptr;
-  if (auto* done = dynamic_cast<T*>(old)) return done;
-  auto gauge = std::make_shared<T>();
-  gauge->name = name;
-  gauge->x = old->x;
-  gauge->y = old->y;
-  gauge->scaleX = old->scaleX;
-  gauge->scaleY = old->scaleY;
-  gauge->rotation = old->rotation;
-  gauge->alpha = old->alpha;
-  gauge->visible = old->visible;
-  const int at = parent.getChildIndex(old);
-  parent.removeChild(old);
-  parent.addChildAt(gauge, at);
-  return gauge.get();
+  return adopt_part<T>(parent, name, {});
 }
