@@ -6,6 +6,35 @@
 namespace {
 uint64_t next_image_id = 1;
 
+// The bounds of the visible pixels, and whether all of them within are opaque.
+void measure(Image& image) {
+  SDL_Surface* s = image.surface;
+  int x0 = s->w, y0 = s->h, x1 = -1, y1 = -1;
+  SDL_LockSurface(s);
+  for (int y = 0; y < s->h; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x) {
+      if ((row[x] >> 24) == 0) continue;
+      x0 = std::min(x0, x);
+      x1 = std::max(x1, x);
+      y0 = std::min(y0, y);
+      y1 = std::max(y1, y);
+    }
+  }
+  bool opaque = x1 >= 0;
+  for (int y = y0; opaque && y <= y1; ++y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    for (int x = x0; x <= x1; ++x)
+      if ((row[x] >> 24) != 0xFF) {
+        opaque = false;
+        break;
+      }
+  }
+  SDL_UnlockSurface(s);
+  image.trim = x1 >= 0 ? SDL_Rect{x0, y0, x1 - x0 + 1, y1 - y0 + 1} : SDL_Rect{0, 0, 0, 0};
+  image.opaque = opaque;
+}
+
 uint8_t clamp_channel(double v) { return static_cast<uint8_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); }
 }  // namespace
 
@@ -25,6 +54,7 @@ ImagePtr make_image(SDL_Surface* surface, bool white) {
   image->surface = surface;
   image->id = next_image_id++;
   image->white = white;
+  measure(*image);
   return image;
 }
 

@@ -13,8 +13,10 @@
 struct Image {
   SDL_Surface* surface = nullptr;
   uint64_t id = 0;
-  bool white = false;  // glyph coverage in white: the colour comes from the vertex colour
-  int pad = 0;         // transparent border (pixels) around the picture, for smooth edges
+  bool white = false;         // glyph coverage in white: the colour comes from the vertex colour
+  int pad = 0;                // transparent border (pixels) around the picture, for smooth edges
+  SDL_Rect trim{0, 0, 0, 0};  // the pixels that are not fully transparent (empty: none)
+  bool opaque = false;        // every pixel inside `trim` is fully opaque
   Image() = default;
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -39,5 +41,9 @@ struct HaloCopy {
   double dx, dy, alpha;
 };
 SDL_Surface* halo_surface(SDL_Surface* source, const std::vector<HaloCopy>& copies, int pad);
+// The picture resampled (bilinear) under `linear` (its translation ignored), in a surface
+// whose top-left lies at (origin_x, origin_y) in the transformed space; null when too large
+// or the matrix cannot be inverted. The source is kept.
+SDL_Surface* turned_surface(SDL_Surface* source, const Matrix& linear, int& origin_x, int& origin_y);
 // Undoes the premultiplication left by blending onto a transparent surface.
 void unpremultiply(SDL_Surface* surface);

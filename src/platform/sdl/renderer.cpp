@@ -62,6 +62,7 @@ void TreeRenderer::end_frame() {
   evict_unused<decltype(pixels_)>(pixels_, frame_, sweep, nullptr);
   evict_unused<decltype(halos_)>(halos_, frame_, sweep, nullptr);
   evict_unused<decltype(shapes_)>(shapes_, frame_, sweep, nullptr);
+  evict_unused<decltype(turned_)>(turned_, frame_, sweep, nullptr);
 }
 
 void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {

@@ -64,6 +64,12 @@ private:
     int origin_x = 0, origin_y = 0;  // device offset of the raster from the shape's origin
     uint64_t used = 0;
   };
+  struct TurnEntry {
+    ImagePtr image;
+    int origin_x = 0, origin_y = 0;  // device offset of the raster from the picture's corner
+    uint64_t used = 0;
+  };
+  using TurnKey = std::tuple<uint64_t, int64_t, int64_t, int64_t, int64_t>;
   using TextKey = std::tuple<std::string, int, bool, int>;
   using ShapeKey = std::tuple<uint64_t, int64_t, int64_t, int64_t, int64_t>;
   using HaloKey = std::tuple<uint64_t, int, int, int, int, int, int>;
@@ -79,7 +85,10 @@ private:
   void draw_image(const ImagePtr& image, const Rect& dest, const State& s, uint32_t base = 0xFFFFFF);
   // Copies of the picture in the filters' colours, beneath it.
   void draw_filter_copies(const ImagePtr& image, const Rect& dest, const State& s);
-  void submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color);
+  // `trim` (texture pixels) bounds what is visible; `opaque`: nothing within it lets the
+  // target show through, so an unscaled copy needs no blending.
+  void submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color, const SDL_Rect* trim = nullptr,
+              bool opaque = false);
   void apply_clip(const std::optional<SDL_Rect>& clip);
   bool visible_on_target(const Rect& device_bounds) const;
   SDL_Texture* texture_for(const ImagePtr& image);
@@ -92,6 +101,8 @@ private:
   // position left out), keyed by the drawing's content; no image when too large.
   const ShapeEntry& shape_for(const Graphics& g, const Matrix& m);
   void draw_geometry(const Graphics& g, const State& s);
+  // The picture resampled under a rotation or skew, once, for the software renderer.
+  const TurnEntry& turned_for(const ImagePtr& image, const Matrix& linear);
   const HaloEntry& halo_for(const ImagePtr& image, const Filter& filter, double k);
 
   SDL_Renderer* renderer_;
@@ -106,5 +117,7 @@ private:
   std::map<const Bitmap*, PixelEntry> pixels_;
   std::map<HaloKey, HaloEntry> halos_;
   std::map<ShapeKey, ShapeEntry> shapes_;
+  std::map<TurnKey, TurnEntry> turned_;
+  size_t turned_pixels_ = 0;  // at least what turned_ holds (entries dropped elsewhere not subtracted)
   std::vector<SDL_Vertex> vertices_;
 };

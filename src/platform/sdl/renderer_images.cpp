@@ -11,6 +11,7 @@ namespace {
 
 constexpr int max_text_px = 512;
 constexpr int max_bitmap_side = 16384;
+constexpr size_t max_turned_pixels = size_t{16} << 20;  // 64 MB of resampled pictures
 
 bool needs_baking(const ColorTransform& ct) {
   return ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0 ||
@@ -29,6 +30,8 @@ Rect with_pad(const Image& image, const Rect& dest) {
   return {dest.x - image.pad * kx, dest.y - image.pad * ky, dest.width + 2 * image.pad * kx,
           dest.height + 2 * image.pad * ky};
 }
+
+int64_t turn_key_part(double v) { return static_cast<int64_t>(std::llround(std::clamp(v, -1e6, 1e6) * 4096)); }
 
 double device_scale(const Matrix& m) { return std::max(std::hypot(m.a, m.b), std::hypot(m.c, m.d)); }
 
@@ -121,7 +124,8 @@ SDL_Texture* TreeRenderer::tinted_texture_for(const ImagePtr& image, const Color
   return t;
 }
 
-void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color) {
+void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color,
+                          const SDL_Rect* trim, bool opaque) {
   if (std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9) {
     // Axis-aligned: a plain copy, mirrored by flip flags.
     double x0 = m.a * dest.x + m.tx, x1 = m.a * dest.right() + m.tx;
@@ -139,6 +143,19 @@ void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& 
                 static_cast<float>(y1 - y0)};
     SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(texture, color.a);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    bool unscaled = flip == SDL_FLIP_NONE && std::fabs(r.w - tw) < 1e-3 && std::fabs(r.h - th) < 1e-3;
+    if (unscaled && trim) {
+      // A 1:1 copy: the transparent border costs blending and shows nothing.
+      if (trim->w <= 0 || trim->h <= 0) return;
+      SDL_FRect part{r.x + trim->x, r.y + trim->y, static_cast<float>(trim->w), static_cast<float>(trim->h)};
+      bool plain = opaque && color.r == 255 && color.g == 255 && color.b == 255 && color.a == 255;
+      if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+      SDL_RenderCopyF(renderer_, texture, trim, &part);
+      if (plain) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      return;
+    }
     SDL_RenderCopyExF(renderer_, texture, nullptr, &r, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
     return;
   }
@@ -158,10 +175,57 @@ void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& 
   SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
 }
 
+const TreeRenderer::TurnEntry& TreeRenderer::turned_for(const ImagePtr& image, const Matrix& linear) {
+  TurnKey key{image->id, turn_key_part(linear.a), turn_key_part(linear.b), turn_key_part(linear.c),
+              turn_key_part(linear.d)};
+  auto found = turned_.find(key);
+  if (found != turned_.end()) {
+    found->second.used = frame_;
+    return found->second;
+  }
+  if (turned_pixels_ > max_turned_pixels) {
+    // A large picture turning frame after frame: keep only what this frame uses.
+    turned_pixels_ = 0;
+    for (auto it = turned_.begin(); it != turned_.end();) {
+      if (it->second.used < frame_) {
+        it = turned_.erase(it);
+      } else {
+        if (it->second.image) turned_pixels_ += static_cast<size_t>(it->second.image->w()) * it->second.image->h();
+        ++it;
+      }
+    }
+  }
+  TurnEntry& entry = turned_[key];
+  entry.used = frame_;
+  entry.image = make_image(turned_surface(image->surface, linear, entry.origin_x, entry.origin_y), image->white);
+  if (entry.image) turned_pixels_ += static_cast<size_t>(entry.image->w()) * entry.image->h();
+  return entry;
+}
+
 void TreeRenderer::draw_image(const ImagePtr& image, const Rect& picture, const State& s, uint32_t base) {
   if (!image || !image->surface || picture.empty()) return;
   Rect dest = with_pad(*image, picture);
   if (!visible_on_target(s.m.apply(dest))) return;
+  if (software_ && (std::fabs(s.m.b) >= 1e-9 || std::fabs(s.m.c) >= 1e-9)) {
+    // Rotated or skewed: resampled once, then drawn as a plain copy at whole device pixels.
+    Matrix linear = s.m;
+    linear.tx = linear.ty = 0;
+    Matrix to_dest;
+    to_dest.a = dest.width / image->w();
+    to_dest.d = dest.height / image->h();
+    linear = linear * to_dest;
+    const TurnEntry& turned = turned_for(image, linear);
+    if (turned.image) {
+      Point corner = s.m.apply(Point{dest.x, dest.y});
+      State at = s;
+      at.m = Matrix{};
+      at.m.tx = std::floor(corner.x + 0.5) + turned.origin_x;
+      at.m.ty = std::floor(corner.y + 0.5) + turned.origin_y;
+      draw_image(turned.image, {0, 0, static_cast<double>(turned.image->w()), static_cast<double>(turned.image->h())},
+                 at, base);
+      return;
+    }
+  }
   const ColorTransform& ct = s.ct;
   double am = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
   SDL_Texture* texture = nullptr;
@@ -191,7 +255,11 @@ void TreeRenderer::draw_image(const ImagePtr& image, const Rect& picture, const 
   }
   if (!texture || color.a == 0) return;
   apply_clip(s.clip);
-  submit(texture, dest, s.m, color);
+  // An alpha offset may show pixels outside the trim, or let the target through.
+  double alpha_offset = std::isfinite(ct.alphaOffset) ? ct.alphaOffset : 0;
+  bool trim_holds = image->white || quantised(alpha_offset, 1) <= 0;
+  submit(texture, dest, s.m, color, trim_holds ? &image->trim : nullptr,
+         trim_holds && image->opaque && quantised(alpha_offset, 1) == 0);
 }
 
 const TreeRenderer::HaloEntry& TreeRenderer::halo_for(const ImagePtr& image, const Filter& f, double k) {
