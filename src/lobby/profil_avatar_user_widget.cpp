@@ -22,10 +22,7 @@ Profil_player_mini_level_gauge::Profil_player_mini_level_gauge()
 void Profil_player_mini_level_gauge::UPDATE_GAUGE_POSING() {
   const GAME_ROOT* r = root();
   if (!r) return;
-  if (r->GLB_STAR_AMOUNT >= r->GLB_STAR_MAX_REACH)
-    place_full();
-  else
-    place_proportional(r->GLB_STAR_AMOUNT, r->GLB_STAR_MAX_REACH);
+  place_filled(r->GLB_STAR_AMOUNT, r->GLB_STAR_MAX_REACH);
 }
 
 GAME_ROOT* profil_avatar_user_widget_563::root() const {

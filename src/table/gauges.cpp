@@ -39,6 +39,13 @@ void RizuzorGauge::place_proportional(double content, double capacity) {
   apply_mask();
 }
 
+void RizuzorGauge::place_filled(double content, double capacity) {
+  if (content >= capacity)
+    place_full();
+  else
+    place_proportional(content, capacity);
+}
+
 void RizuzorGauge::place_full() {
   DisplayObject* b = bar();
   DisplayObject* m = mask();
@@ -63,10 +70,7 @@ RIZUZOR_gauge_Star::RIZUZOR_gauge_Star()
 void RIZUZOR_gauge_Star::UPDATE_GAUGE_POSING() {
   const GAME_ROOT* r = root();
   if (!r) return;
-  if (r->GLB_STAR_AMOUNT >= r->GLB_STAR_MAX_REACH)
-    place_full();
-  else
-    place_proportional(r->GLB_STAR_AMOUNT, r->GLB_STAR_MAX_REACH);
+  place_filled(r->GLB_STAR_AMOUNT, r->GLB_STAR_MAX_REACH);
 }
 
 RIZUZOR_gauge_mission::RIZUZOR_gauge_mission()
@@ -77,10 +81,7 @@ void RIZUZOR_gauge_mission::UPDATE_GAUGE_POSING() {
   if (!r) return;
   mission_status = std::to_string(r->GLB_MISSION_SCORE) + "/" + std::to_string(r->GLB_MISSION_SCORE_TO_REACH);
   write("tf_mission_info_txt", mission_status);
-  if (r->GLB_MISSION_SCORE >= r->GLB_MISSION_SCORE_TO_REACH)
-    place_full();
-  else
-    place_proportional(r->GLB_MISSION_SCORE, r->GLB_MISSION_SCORE_TO_REACH);
+  place_filled(r->GLB_MISSION_SCORE, r->GLB_MISSION_SCORE_TO_REACH);
 }
 
 // ---- the pay table's gauges ----

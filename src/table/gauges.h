@@ -31,6 +31,8 @@ protected:
   // The bar at mask x + content x mask width / capacity (nothing moves without a capacity).
   void place_proportional(double content, double capacity);
   void place_full();
+  // Full once the content reaches the capacity, else in proportion.
+  void place_filled(double content, double capacity);
   void show_full_info(bool shown);
   void write(const std::string& field, const std::string& text);
 
