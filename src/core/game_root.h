@@ -633,7 +633,6 @@ public:
   // Called by start-up and the lobby road (screen_constructors.cpp, info_box_calls.cpp,
   // particles_touch.cpp, bottom_hud_actionphase.cpp).
   void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
-  void KILL_POPUP_IAP();
   void Bounce_motion_effect(DisplayObject* target);
   void CALL_KILL_INFO_BOX_OVERLAY();
   void trigger_particle_touch(PointerEvent& event);
@@ -713,11 +712,6 @@ public:
   void CHECK_DATE_LAST_CONNEXION_BONUS();
   void CHECK_DATE_LAST_DAILY_UNLOCK_GAME();
   void SAVE_LAST_CONNEXION_BONUS_INFOS();  // bonus_timers.cpp
-  void close_popup_Gift_notice();                  // kill_popup_gift_coin
-  void close_popup_Stat_mission();                 // kill_popup_stats
-  void close_popup_info_jackpot_piggy_clover();    // KILL_popup_info_jackpot_piggy_clover
-  void close_popup_bonusconnect();                 // kill_popup_bonus_connec
-  void close_popup_GAIN_Ads_or_Timer_GIFT();       // kill
   // The reward screens of a level-up and a daily mission (progress_calls.cpp).
   void CONSTRUCT_POPUP_LEVELUP_REWARD();
   void CONSTRUCT_POPUP_DAILYMISSION_REWARD();
@@ -727,8 +721,6 @@ public:
   void INIT_GLB_ARRAY_LEADERBOARD_GEN_COLLECTION_DICTIONNARY();
   void SAVE_FAKE_LEADERBOARD();  // generated_players.cpp
   void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(int32_t target_rank);  // score_moves.cpp
-  void close_popup_Warning_drawing_card();  // kill_popup_warning_notif_drawing
-  void close_popup_Time_up_clover();        // KILL
   // The round screens the bar opens (round_screens_calls.cpp).
   void CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT();
   void CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA();
@@ -751,8 +743,6 @@ public:
   void SEND_AMPLITUDE_GAMEPLAY_SELECTED();  // analytics_gamemode.cpp
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
-  void close_popup_missing_credit();      // kill
-  void close_popup_Exclusive_starter();   // kill_popup_starter_offer
   void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial (scheduler_calls.cpp)
 };
 

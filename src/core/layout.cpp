@@ -1,7 +1,7 @@
 // Device ratio, the resize handler, full-screen centring and the layer order of the root.
 #include "core/layout.h"
 
-#include "table/layer_order.h"
+#include "ui/layer_order.h"
 
 #include <utility>
 #include <vector>

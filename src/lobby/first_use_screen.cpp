@@ -1,7 +1,7 @@
 #include "lobby/first_use_screen.h"
 
 #include "core/game_root.h"
-#include "table/adopt_part.h"
+#include "ui/adopt_part.h"
 #include "platform/services.h"
 #include "platform/text.h"
 

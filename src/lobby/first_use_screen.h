@@ -4,7 +4,7 @@
 // ads consent (the player is never asked about ads, and the consent box stays hidden).
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 // The terms box "popup_term_service_FTUX": its text with the two links and the PLAY button.
 class popup_term_service_FTUX_613 : public MovieClip {

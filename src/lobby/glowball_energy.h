@@ -3,7 +3,7 @@
 // balls in a row that fade in after a short random delay, rise and vanish; the effect removes
 // itself after the last one. It takes no taps, so the card beneath stays playable.
 #include "platform/display.h"
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class glowball_energy : public Sprite, public FloatingPiece {
 public:

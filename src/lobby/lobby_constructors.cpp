@@ -11,7 +11,12 @@
 #include "lobby/popup_tap_name.h"
 #include "lobby/popup_user_profil.h"
 #include "lobby/profil_avatar_user_widget.h"
-#include "table/open_screen.h"
+#include "ui/open_screen.h"
+
+void GAME_ROOT::CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR() {
+  open_screen<POPUP_gameplay_selector>(*this, "popup_gameplay_selector", WhenOpen::Nothing,
+                                       [this](auto& s) { s.price_piggy_bank = GLB_PIGGY_IAP_price; });
+}
 
 void GAME_ROOT::CONSTRUCT_POPUP_USER_PROFIL() {
   open_screen<POPUP_user_profil>(*this, "POPUP_USER_PROFIL", WhenOpen::ReorderAndRaise);

@@ -1,6 +1,6 @@
 #pragma once
 // The classic-games list "POPUP_ALL_BEST_CLASSICS" (its eighteen games are built with the list).
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_All_best_classics : public PlaceholderScreen {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The avatar selector "Popup_avatar_selector" (its fifteen avatars are built with the profile).
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_Avatar_selector : public PlaceholderScreen {
 public:

@@ -2,7 +2,7 @@
 #include "lobby/popup_gameplay_selector.h"
 
 #include "core/game_root.h"
-#include "table/adopt_part.h"
+#include "ui/adopt_part.h"
 #include "lobby/profil_avatar_user_widget.h"
 #include "modes/clover_lucky_gamecopy.h"
 #include "modes/tournament_gameplay_menu.h"

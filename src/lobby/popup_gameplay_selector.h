@@ -9,7 +9,7 @@
 #include <string>
 
 #include "platform/scheduler.h"
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_gameplay_selector : public Screen {
 public:

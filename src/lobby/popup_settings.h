@@ -1,6 +1,6 @@
 #pragma once
 // The settings screen "Popup_Settings" (its switches, id and version are built with the settings).
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_Settings : public PlaceholderScreen {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The name entry "Popup_tap_name" (its keyboard is built with the name entry).
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_tap_name : public PlaceholderScreen {
 public:

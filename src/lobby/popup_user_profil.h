@@ -2,7 +2,7 @@
 // The player profile "POPUP_USER_PROFIL" (its level, name and avatar are built with the profile).
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_user_profil : public PlaceholderScreen {
 public:

@@ -1,7 +1,7 @@
 #include "lobby/profil_avatar_user_widget.h"
 
 #include "core/game_root.h"
-#include "table/adopt_part.h"
+#include "ui/adopt_part.h"
 #include "platform/services.h"
 #include "platform/text.h"
 

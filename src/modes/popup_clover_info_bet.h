@@ -1,6 +1,6 @@
 #pragma once
 // The fixed-bet notice of the clover game "popup_CLOVER_info_bet".
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_CLOVER_info_bet : public PlaceholderScreen {
 public:

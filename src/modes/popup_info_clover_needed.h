@@ -1,6 +1,6 @@
 #pragma once
 // The not-enough-clovers notice "popup_info_clover_needed".
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_info_clover_needed : public PlaceholderScreen {
 public:

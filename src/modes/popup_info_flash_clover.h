@@ -1,6 +1,6 @@
 #pragma once
 // The clover-full notice "popup_INFO_FLASH_Clover" over the pay table's right-hand block.
-#include "table/flash_notice.h"
+#include "ui/flash_notice.h"
 
 class POPUP_INFO_FLASH_Clover : public FlashNotice {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The tournament lobby "POPUP_TOURNAMENT_PRELEVEL" (its prizes, lists and play button are built
 // with the tournament).
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_TOURNAMENT_Prelevel : public PlaceholderScreen {
 public:

@@ -1,11 +1,15 @@
 #pragma once
 // The coin-gain notice "popup_GAIN_Ads_or_Timer_GIFT": the coins gained, and an OK button.
+#include <string_view>
 #include <cstdint>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_GAIN_ADS : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_GAIN_Ads_or_Timer_GIFT";
+  bool closes_on_lobby_road() const override { return true; }
+  void dismiss() override { kill(); }
   POPUP_GAIN_ADS() : Screen("POPUP_GAIN_ADS", "POPUP_GAIN_ADS") {}
   void setup() override;
 

@@ -1,10 +1,14 @@
 #pragma once
 // The gift-ready notice "popup_Gift_notice": its go-to-shop button opens the shop, then closes it.
+#include <string_view>
 #include "core/game_root.h"
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_Gift_notice : public PlaceholderScreen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_Gift_notice";
+  bool closes_on_lobby_road() const override { return true; }
+  void dismiss() override { kill_popup_gift_coin(); }
   POPUP_Gift_notice() : PlaceholderScreen("POPUP_Gift_notice", "Btn_info_gift_Close") {}
   void setup() override {
     PlaceholderScreen::setup();

@@ -1,6 +1,6 @@
 #pragma once
 // The piggy-full notice "popup_info_flash_piggy" over the pay table's right-hand block.
-#include "table/flash_notice.h"
+#include "ui/flash_notice.h"
 
 class POPUP_info_flash_piggy : public FlashNotice {
 public:

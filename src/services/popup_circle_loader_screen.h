@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_circle_loader_screen : public Screen {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The joker packs "POPUP_JOKER_IAP" (price buttons built with the shop's offers).
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_joker_IAP : public PlaceholderScreen {
 public:

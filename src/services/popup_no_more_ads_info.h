@@ -1,6 +1,6 @@
 #pragma once
 // The no-more-ads offer notice "popup_NO_MORE_ADS_INFO": its close and OK buttons close it.
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_NO_MORE_ADS_INFO : public PlaceholderScreen {
 public:

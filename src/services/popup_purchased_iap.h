@@ -2,7 +2,7 @@
 // The purchase notice "popup_purchased_iap": the amount text and the product's icon.
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_purchased_iap : public Screen {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The rating prompt "popup_Rateme" (its vote button is built with the rating services).
 #include "core/game_root.h"
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_Rateme_bis : public PlaceholderScreen {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 // The mark over the paid row of the pay table, "bar_result_highlight".
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class Bar_result_highlight : public Screen {
 public:

@@ -5,7 +5,7 @@
 // look of a button is only a look.
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class BOTTOM_HUD_Actionphase : public Screen {
 public:

@@ -5,7 +5,7 @@
 #include "core/game_root.h"
 #include "platform/services.h"
 #include "platform/text.h"
-#include "table/open_screen.h"
+#include "ui/open_screen.h"
 
 namespace {
 constexpr char disappear_tag[] = "Band_disappear";

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class BLOCK_notif_tracing_coin_win : public Screen {
 public:

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "platform/display.h"
-#include "table/adopt_part.h"
+#include "ui/adopt_part.h"
 
 class GAME_ROOT;
 

@@ -1,7 +1,7 @@
 #pragma once
 // The result box "info_BOX_results" and the win box "info_BOX_win" as drawn by the catalogue;
 // their texts `Results_txt` and `Win_txt` are written through the root's two setters.
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class INFO_BOX_results : public Screen {
 public:

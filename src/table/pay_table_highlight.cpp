@@ -1,7 +1,7 @@
 // The winning-row mark of the pay table, a child of the root over the paid row.
 #include "core/game_root.h"
 #include "table/bar_result_highlight.h"
-#include "table/open_screen.h"
+#include "ui/open_screen.h"
 
 // Removes the previous hand's row mark at once.
 void GAME_ROOT::REMOVE_Bar_Result_Highlight() {

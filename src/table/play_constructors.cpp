@@ -3,7 +3,7 @@
 #include "platform/services.h"
 #include "table/bottom_hud_actionphase.h"
 #include "table/info_boxes.h"
-#include "table/open_screen.h"
+#include "ui/open_screen.h"
 
 void GAME_ROOT::CONSTRUCTOR_PAN_BOTTOM_HUD_ACTIONPHASE() {
   open_screen<BOTTOM_HUD_Actionphase>(*this, "bottom_HUD_Actionphase", WhenOpen::Nothing,

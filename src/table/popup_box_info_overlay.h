@@ -2,7 +2,7 @@
 // The blinking hint over the card row "popup_Box_info_overlay". It lets every tap through.
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_Box_info_overlay : public Screen {
 public:

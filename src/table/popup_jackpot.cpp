@@ -4,7 +4,7 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text.h"
-#include "table/open_screen.h"
+#include "ui/open_screen.h"
 
 void POPUP_jackpot::setup() {
   setup_modal("Btn_Jackpot_Close", [this] { kill_popup_settings(); });

@@ -2,7 +2,7 @@
 // The jackpot screen "popup_jackpot": the amount won, and a collect button that closes it.
 #include <cmath>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_jackpot : public Screen {
 public:

@@ -1,7 +1,7 @@
 #pragma once
 // The joker rescue "POPUP_JOKER_DOUBLEUP": shown after a lost double-up pick that may be rescued.
 // Paying one joker turns the loss into a tie; closing lets the loss stand.
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class POPUP_joker_doubleup : public Screen {
 public:

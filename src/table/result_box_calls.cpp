@@ -1,7 +1,7 @@
 // The result line, the win line and the blinking hint.
 #include "core/game_root.h"
 #include "platform/text.h"
-#include "table/open_screen.h"
+#include "ui/open_screen.h"
 #include "table/popup_box_info_overlay.h"
 
 // Writes the result line of "info_BOX_results" when it exists.

@@ -3,7 +3,7 @@
 // middle of the stage, flies up out of view 1 s later and removes itself.
 #include <string>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 class WinBanner : public Screen {
 public:

@@ -1,6 +1,8 @@
 // The bottom bar: its first state, the deal guard, BET, the denomination, the looks by round
 // step, the double-up offer, the light sweep, the info-notice counter and the lobby.
 #include "play_fixture.h"
+#include "services/popup_missing_credit.h"
+#include "ui/open_screen.h"
 
 namespace {
 
@@ -76,7 +78,7 @@ TEST_F(PlayBar, DealNeedsTheCoinsWithFractionsCounted) {
   EXPECT_EQ(text(BAR + "BTN_Deal/btn_deal_txt"), "DEAL");
   EXPECT_FALSE(dimmed(BAR + "BTN_Deal"));
 
-  root->close_popup_missing_credit();
+  close_screen<POPUP_missing_credit>(*root);
   advance(500);
   root->GLB_CASH_AMOUNT = 50;
   tap(BAR + "BTN_Deal");

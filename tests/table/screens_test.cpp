@@ -8,9 +8,9 @@
 #include "../support/game_fixture.h"
 #include "rewards/popup_gain_ads.h"
 #include "services/popup_circle_loader_screen.h"
-#include "table/layer_order.h"
+#include "ui/layer_order.h"
 #include "table/popup_jackpot.h"
-#include "table/screen.h"
+#include "ui/screen.h"
 
 namespace {
 

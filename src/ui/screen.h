@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display.h"
 #include "platform/scheduler.h"
@@ -20,6 +21,11 @@ public:
 };
 bool is_floating_piece(const DisplayObject& object);
 
+// Logs "screen NAME: no part PATH" once per screen and path; tests read the list.
+void warn_missing_part(const std::string& screen, const std::string& path);
+const std::vector<std::string>& missing_part_warnings();
+void clear_missing_part_warnings();
+
 class Screen : public MovieClip, public FloatingPiece {
 public:
   // `symbol`: the catalogue symbol the screen's art is built from, when the catalogue has it.
@@ -27,6 +33,11 @@ public:
   std::string class_name() const override { return class_name_; }
 
   bool closing() const { return closing_; }
+  // The screen's own close, as other code asks for it (close_screen<T>); the standard close
+  // unless the screen has one of its own.
+  virtual void dismiss() { close(); }
+  // True for the screens the road to the lobby closes (the table's boxes and offers).
+  virtual bool closes_on_lobby_road() const { return false; }
   // Standard close: the backdrop fades out in 0.2 s while the box shrinks to 0.3 and fades out
   // in 0.2 s (quartic ease-out); then the screen is removed. False when a close already began.
   bool close();
@@ -69,6 +80,14 @@ protected:
 
   // A child by a "/"-joined path of names, or null.
   DisplayObject* part(const std::string& path) const { return find_path(path); }
+  // A part the screen relies on: a miss logs one warning naming the screen and the path.
+  // Look parts up once in set-up and keep them in typed members.
+  template <class T = DisplayObject>
+  T* need(const std::string& path) const {
+    T* found = dynamic_cast<T*>(find_path(path));
+    if (!found) warn_missing_part(class_name(), path);
+    return found;
+  }
   // The stage rectangle in this screen's own coordinates.
   Rect stage_rect() const;
 

@@ -1,10 +1,10 @@
-#include "table/layer_order.h"
+#include "ui/layer_order.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
-#include "table/screen.h"
+#include "ui/screen.h"
 
 void place_above(Sprite& parent, DisplayObject* piece, DisplayObject* below) {
   int at = parent.getChildIndex(below);

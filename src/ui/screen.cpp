@@ -1,6 +1,8 @@
-#include "table/screen.h"
+#include "ui/screen.h"
 
+#include <algorithm>
 #include <cmath>
+#include <iostream>
 #include <optional>
 
 #include "core/game_root.h"
@@ -21,6 +23,23 @@ void quiet_tree(DisplayObject& object) {
 }
 
 }  // namespace
+
+namespace {
+std::vector<std::string>& missing_parts() {
+  static std::vector<std::string> list;
+  return list;
+}
+}  // namespace
+
+void warn_missing_part(const std::string& screen, const std::string& path) {
+  std::string line = "screen " + screen + ": no part " + path;
+  auto& list = missing_parts();
+  if (std::find(list.begin(), list.end(), line) != list.end()) return;
+  list.push_back(line);
+  std::cerr << line << "\n";
+}
+const std::vector<std::string>& missing_part_warnings() { return missing_parts(); }
+void clear_missing_part_warnings() { missing_parts().clear(); }
 
 bool is_floating_piece(const DisplayObject& object) { return dynamic_cast<const FloatingPiece*>(&object) != nullptr; }
 

@@ -5,7 +5,9 @@
 #include <string>
 
 #include "platform/services.h"
-#include "table/screen.h"
+#include "core/game_root.h"
+#include "ui/open_screen.h"
+#include "ui/screen.h"
 
 class FlashNotice : public Screen {
 public:
@@ -29,3 +31,13 @@ public:
   }
   void KILL() { close(); }
 };
+
+// The two flash notices stand at the centre of the pay table's right-hand block.
+template <class T>
+void open_flash_notice(GAME_ROOT& root, const std::string& name) {
+  open_screen<T>(root, name, WhenOpen::Nothing, [&root](T& notice) {
+    const double table_x = root.container_table_info_gain ? root.container_table_info_gain->x : 0;
+    notice.x = table_x + root.GLB_Block_jackpot_center_X * root.DEVICE_RATIO;
+    notice.y = root.GLB_Table_H_max / 2.0 * root.DEVICE_RATIO;
+  });
+}
