@@ -52,8 +52,8 @@ def time_up_title():
     doc = Doc(420, 110)
     glow = doc.radial([(0, "#FFF3A6", 0.6), (1, "#FFF3A6", 0)])
     doc.add(ellipse(210, 56, 210, 54, fill=glow))
-    fit = min(1.0, 330 / measure("TIME'S UP!", "sans", 64))
-    doc.add(path(text_path("TIME'S UP!", 240, 80, 64 * fit, "sans"), fill=doc.linear(GOLD_GRAD),
+    fit = min(1.0, 300 / measure("TIME'S UP!", "sans", 64))
+    doc.add(path(text_path("TIME'S UP!", 258, 80, 64 * fit, "sans"), fill=doc.linear(GOLD_GRAD),
                  stroke="#3A2205", width=3))
     doc.add(circle(48, 55, 40, fill=doc.linear(GOLD_GRAD), stroke="#6E4A0C", width=3))
     doc.add(circle(48, 55, 32, fill="#FFFFFF", stroke="#6E4A0C", width=2))
@@ -164,10 +164,12 @@ def lobby_button():
 
 
 def flash():
-    return sym(320, 240, (160, 120), cls="POPUP_INFO_FLASH_Clover", children=[
-        pic("UI_box", "clover_flash_plate.svg", -110, -120, 220, 220, mouseEnabled=False),
-        sprite("clover_full_txt_img", 0, 70, [
-            pic("words", "clover_flash_words.svg", -150, -35, 300, 70, mouseEnabled=False)], mouseEnabled=False),
+    # both parts grow from their own centres; the whole stays within the pay table's height
+    return sym(300, 220, (150, 100), cls="POPUP_INFO_FLASH_Clover", children=[
+        sprite("UI_box", 0, -14, [
+            pic("plate", "clover_flash_plate.svg", -80, -80, 160, 160, mouseEnabled=False)], mouseEnabled=False),
+        sprite("clover_full_txt_img", 0, 58, [
+            pic("words", "clover_flash_words.svg", -120, -28, 240, 56, mouseEnabled=False)], mouseEnabled=False),
     ])
 
 
