@@ -1,8 +1,8 @@
 // The start script and the start-up timer.
 #include "core/game_root.h"
-#include "engine/fast_evaluation.h"
 #include "core/platform_identity.h"
 #include "core/root_guard.h"
+#include "engine/fast_evaluation.h"
 #include "platform/services.h"
 
 namespace {

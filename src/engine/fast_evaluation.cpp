@@ -48,8 +48,7 @@ inline int hand_key(const HandSlots& hand, int32_t wild) {
   const bool naturals_one_suit = wild != 0 && suit_mask != 0 && (suit_mask & (suit_mask - 1)) == 0;
   int32_t a = r[0] - 1, b = r[1] - 1, c = r[2] - 1, d = r[3] - 1, e = r[4] - 1;
   // Sorting network for five values.
-  order(a, b), order(d, e), order(c, e), order(c, d), order(b, e), order(a, d), order(a, c), order(b, d),
-      order(b, c);
+  order(a, b), order(d, e), order(c, e), order(c, d), order(b, e), order(a, d), order(a, c), order(b, d), order(b, c);
   const auto& k = BINOMIALS.c;
   const int multiset = k[a][1] + k[b + 1][2] + k[c + 2][3] + k[d + 3][4] + k[e + 4][5];
   return multiset * 4 + (all_one_suit ? 2 : 0) + (naturals_one_suit ? 1 : 0);

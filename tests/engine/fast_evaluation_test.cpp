@@ -1,12 +1,13 @@
 // The lookup tables against the detector chain on every hand of every variant: the detectors'
 // results and the pay row must be the same, field by field, in any order of the places.
+#include "engine/fast_evaluation.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 
 #include "brute_force.h"
-#include "engine/fast_evaluation.h"
 
 namespace engine {
 namespace {
