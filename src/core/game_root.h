@@ -748,7 +748,7 @@ public:
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
   void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial (scheduler_calls.cpp)
-  void CALL_AD_NOW();  // a rewarded video for GLB_Ad_unit (ads.cpp)
+  void CALL_AD_NOW();               // a rewarded video for GLB_Ad_unit (ads.cpp)
 };
 
 // The running game's root (null before start).

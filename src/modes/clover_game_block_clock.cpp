@@ -8,12 +8,13 @@ namespace {
 const char* const tick_tag = "REFRESH_COUNT_DOWN_CLOVER_GAME";
 constexpr double tick_seconds = 1;
 constexpr double in_play_retry_seconds = 0.1;  // a hand still in play is looked at again soon
-constexpr int32_t blink_from_end = 30;           // seconds before the end of a run
+constexpr int32_t blink_from_end = 30;         // seconds before the end of a run
 constexpr double blink_seconds = 0.5;
 }  // namespace
 
 Clover_game_block_clock::Clover_game_block_clock() {
-  if (services().symbols.has("Clover_game_block_clock")) services().symbols.build_into(*this, "Clover_game_block_clock");
+  if (services().symbols.has("Clover_game_block_clock"))
+    services().symbols.build_into(*this, "Clover_game_block_clock");
   name = "clover_game_block_clock";
   mouseEnabled = false;
   mouseChildren = false;
@@ -86,7 +87,8 @@ void Clover_game_block_clock::KILL() {
 
 void Clover_game_block_clock::next_tick(double seconds) {
   cancel_tick();
-  delayed_call(seconds, [this] { REFRESH_COUNT_DOWN_CLOVER_GAME(); }, weak_from_this(), tick_tag);
+  delayed_call(
+      seconds, [this] { REFRESH_COUNT_DOWN_CLOVER_GAME(); }, weak_from_this(), tick_tag);
 }
 
 void Clover_game_block_clock::cancel_tick() {

@@ -21,7 +21,9 @@ void GAME_ROOT::CONSTRUCT_popup_Warning_drawing_card() {
   open_screen<POPUP_Warning_drawing_card>(*this, WhenOpen::Nothing);
 }
 
-void GAME_ROOT::CONSTRUCT_popup_info_clover_needed() { open_screen<POPUP_info_clover_needed>(*this, WhenOpen::Nothing); }
+void GAME_ROOT::CONSTRUCT_popup_info_clover_needed() {
+  open_screen<POPUP_info_clover_needed>(*this, WhenOpen::Nothing);
+}
 
 void GAME_ROOT::CONSTRUCT_popup_Time_up_clover() { open_screen<POPUP_Time_up_clover>(*this, WhenOpen::Nothing); }
 

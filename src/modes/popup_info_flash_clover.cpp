@@ -65,9 +65,7 @@ void POPUP_INFO_FLASH_Clover::kill_ball(DisplayObject* ball) {
   if (ball && ball->parent() == this) removeChild(ball);
 }
 
-double POPUP_INFO_FLASH_Clover::getRandom(double min, double max) const {
-  return min + Math_random() * (max - min);
-}
+double POPUP_INFO_FLASH_Clover::getRandom(double min, double max) const { return min + Math_random() * (max - min); }
 
 // The box shrinks and fades out (the kit's close), then the notice leaves the root.
 void POPUP_INFO_FLASH_Clover::KILL() { close(); }

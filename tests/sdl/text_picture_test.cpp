@@ -4,10 +4,9 @@
 #include "ui/text_picture.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
-
-#include <unistd.h>
 
 #include "platform/bitmap_draw.h"
 #include "platform/sdl/render.h"
@@ -61,9 +60,12 @@ TEST_F(TextPicture, HoldsTheLettersAndTheirOutlineAndReplacesTheOldPicture) {
   int light = 0, dark = 0, clear = 0;
   for (uint32_t p : picture->pixels) {
     const uint32_t a = p & 0xFF, r = p >> 24;
-    if (a == 0) ++clear;
-    else if (a > 200 && r > 200) ++light;
-    else if (a > 200 && r < 60) ++dark;
+    if (a == 0)
+      ++clear;
+    else if (a > 200 && r > 200)
+      ++light;
+    else if (a > 200 && r < 60)
+      ++dark;
   }
   EXPECT_GT(light, 20);
   EXPECT_GT(dark, 20);

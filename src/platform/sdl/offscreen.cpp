@@ -152,7 +152,6 @@ bool draw_to_bitmap(const DisplayObject& object, Bitmap& out, double scale) {
 }
 
 void install_desktop_bitmap_drawer() {
-  install_bitmap_drawer([](const DisplayObject& object, Bitmap& out, double scale) {
-    return draw_to_bitmap(object, out, scale);
-  });
+  install_bitmap_drawer(
+      [](const DisplayObject& object, Bitmap& out, double scale) { return draw_to_bitmap(object, out, scale); });
 }
