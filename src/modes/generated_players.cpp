@@ -1,5 +1,7 @@
 // The 200 generated tournament opponents: the built-in table, their generation, and the store
 // "ARRAY_LEADERBOARD_GEN_DICTIONNARY" that keeps them across starts.
+#include "modes/generated_players.h"
+
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -8,7 +10,6 @@
 
 #include "core/game_root.h"
 #include "core/stores_read.h"
-#include "modes/generated_players.h"
 #include "modes/tournament_rules.h"
 
 namespace {
@@ -22,17 +23,18 @@ constexpr size_t name_max_bytes = 64;
 
 // Rows 1..122 carry a first name; six names occur twice.
 const char* const FIRST_NAMES[] = {
-    "Liam", "Emma", "Noah", "Olivia", "Lucas", "Mia", "Leo", "Chloe", "Hugo", "Alice", "Louis", "Jade",
-    "Gabriel", "Lina", "Arthur", "Rose", "Jules", "Anna", "Adam", "Zoe", "Emma", "Ethan", "Lea", "Nathan",
-    "Manon", "Tom", "Ines", "Paul", "Clara", "Victor", "Julia", "Oscar", "Sarah", "Felix", "Nina", "Max",
-    "Eva", "Lucas", "Samuel", "Laura", "Oliver", "Grace", "Henry", "Ella", "Jack", "Lily", "Harry", "Sophie",
-    "George", "Amelia", "Charlie", "Isla", "Oskar", "Freya", "Max", "Elias", "Maja", "Finn", "Ida", "Jonas",
-    "Hanna", "Luca", "Giulia", "Marco", "Sofia", "Diego", "Lucia", "Pablo", "Elena", "Mateo", "Carmen",
-    "Sofia", "Javier", "Marta", "Ivan", "Daria", "Boris", "Vera", "Milan", "Petra", "Tomas", "Klara", "Emil",
-    "Alma", "Axel", "Astrid", "Viktor", "Ingrid", "Kai", "Ronan", "Maeve", "Declan", "Niamh", "Owen",
-    "Ffion", "Rhys", "Carys", "Kai", "Aiko", "Kenji", "Yuki", "Ravi", "Priya", "Arjun", "Asha", "Omar",
-    "Omar", "Layla", "Karim", "Nadia", "Tariq", "Amira", "Kofi", "Ama", "Zane", "Tessa", "Bruno", "Lola",
-    "Hector", "Silas", "Wren", "Ada",
+    "Liam",  "Emma",    "Noah",  "Olivia", "Lucas",  "Mia",    "Leo",     "Chloe",  "Hugo",   "Alice",  "Louis",
+    "Jade",  "Gabriel", "Lina",  "Arthur", "Rose",   "Jules",  "Anna",    "Adam",   "Zoe",    "Emma",   "Ethan",
+    "Lea",   "Nathan",  "Manon", "Tom",    "Ines",   "Paul",   "Clara",   "Victor", "Julia",  "Oscar",  "Sarah",
+    "Felix", "Nina",    "Max",   "Eva",    "Lucas",  "Samuel", "Laura",   "Oliver", "Grace",  "Henry",  "Ella",
+    "Jack",  "Lily",    "Harry", "Sophie", "George", "Amelia", "Charlie", "Isla",   "Oskar",  "Freya",  "Max",
+    "Elias", "Maja",    "Finn",  "Ida",    "Jonas",  "Hanna",  "Luca",    "Giulia", "Marco",  "Sofia",  "Diego",
+    "Lucia", "Pablo",   "Elena", "Mateo",  "Carmen", "Sofia",  "Javier",  "Marta",  "Ivan",   "Daria",  "Boris",
+    "Vera",  "Milan",   "Petra", "Tomas",  "Klara",  "Emil",   "Alma",    "Axel",   "Astrid", "Viktor", "Ingrid",
+    "Kai",   "Ronan",   "Maeve", "Declan", "Niamh",  "Owen",   "Ffion",   "Rhys",   "Carys",  "Kai",    "Aiko",
+    "Kenji", "Yuki",    "Ravi",  "Priya",  "Arjun",  "Asha",   "Omar",    "Omar",   "Layla",  "Karim",  "Nadia",
+    "Tariq", "Amira",   "Kofi",  "Ama",    "Zane",   "Tessa",  "Bruno",   "Lola",   "Hector", "Silas",  "Wren",
+    "Ada",
 };
 constexpr int named_rows = static_cast<int>(sizeof(FIRST_NAMES) / sizeof(FIRST_NAMES[0]));
 static_assert(named_rows == 122);
@@ -109,9 +111,7 @@ std::vector<GeneratedPlayerTableRow> GAME_ROOT::INIT_DATAS_LEADERBOARD_GEN_COLLE
   return rows;
 }
 
-std::string GAME_ROOT::placeholder_player_name() {
-  return "Player " + Generate_Fake_User_ID().substr(1, 6);
-}
+std::string GAME_ROOT::placeholder_player_name() { return "Player " + Generate_Fake_User_ID().substr(1, 6); }
 
 void GAME_ROOT::INIT_GLB_ARRAY_LEADERBOARD_GEN_COLLECTION_DICTIONNARY() {
   GLB_Array_LEADERBOARD_GEN_data.clear();

@@ -14,7 +14,8 @@ void GAME_ROOT::GENERATE_FAKE_LEADERBOARD() {
     const double n = randomRange_inclusive(1, tournament::avatar_count);
     GeneratedPlayer p;
     p.ID_Player = table[i].ID_Player;
-    p.Player_name = table[i].Player_name == generated_players::placeholder ? placeholder_player_name() : table[i].Player_name;
+    p.Player_name =
+        table[i].Player_name == generated_players::placeholder ? placeholder_player_name() : table[i].Player_name;
     p.Link_avatar = generated_players::avatar_name(n);
     const auto k = static_cast<int32_t>(randomRange_inclusive(1, tournament::kind_count));
     p.Score = CALCULATE_SCORE_FAKE_TO_ADD(0, k);

@@ -15,9 +15,9 @@ namespace {
 
 const char* const SPINNER = "icon_rotate_loading_shop";
 constexpr double scroll_seconds = 1;
-constexpr double end_band = 40;    // the my-rank list's empty band under its last row, x DEVICE_RATIO
-constexpr double drag_min = 50;    // a shorter drag leaves the list where it was dropped, x DEVICE_RATIO
-constexpr double throw_steps = 30; // the release sends the list on by 30 times the last move step
+constexpr double end_band = 40;     // the my-rank list's empty band under its last row, x DEVICE_RATIO
+constexpr double drag_min = 50;     // a shorter drag leaves the list where it was dropped, x DEVICE_RATIO
+constexpr double throw_steps = 30;  // the release sends the list on by 30 times the last move step
 
 void write(DisplayObject* cell, const char* name, const std::string& text) {
   auto* sprite = dynamic_cast<Sprite*>(cell);

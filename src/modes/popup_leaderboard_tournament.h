@@ -34,9 +34,9 @@ private:
   bool my_rank_;
   Sprite* container_ = nullptr;  // the rows, masked by the visible area
   DisplayObject* mask_ = nullptr;
-  double scroll_mark_ = 0;       // the player's cell y minus a cell height
+  double scroll_mark_ = 0;  // the player's cell y minus a cell height
   double press_container_y_ = 0;
-  double offset_ = 0;            // container y minus the pointer's stage y at the press
+  double offset_ = 0;  // container y minus the pointer's stage y at the press
   double last_pointer_y_ = 0;
   bool pointer_seen_ = false;
   double last_step_ = 0;

@@ -34,11 +34,16 @@ int32_t round_step(int64_t value) {
 
 double prize_for_rank(int32_t rank, const std::vector<double>& prizes) {
   int tier = -1;
-  if (rank >= 1 && rank <= 3) tier = 0;  // "3 or better": rank 0 and below are no rank at all
-  else if (rank >= 4 && rank <= 30) tier = 1;
-  else if (rank >= 31 && rank <= 100) tier = 2;
-  else if (rank >= 101 && rank <= 150) tier = 3;
-  else if (rank >= 151 && rank <= 210) tier = 4;
+  if (rank >= 1 && rank <= 3)
+    tier = 0;  // "3 or better": rank 0 and below are no rank at all
+  else if (rank >= 4 && rank <= 30)
+    tier = 1;
+  else if (rank >= 31 && rank <= 100)
+    tier = 2;
+  else if (rank >= 101 && rank <= 150)
+    tier = 3;
+  else if (rank >= 151 && rank <= 210)
+    tier = 4;
   if (tier < 0 || tier >= static_cast<int>(prizes.size())) return 0;
   const double prize = prizes[static_cast<size_t>(tier)];
   return std::isfinite(prize) && prize > 0 ? prize : 0;

@@ -58,8 +58,7 @@ EndBalancing end_balancing(int32_t rounds);
 // a ranking, comes after every opponent with the same score.
 template <class Row, class ScoreOf>
 void sort_by_score(std::vector<Row>& rows, ScoreOf score_of) {
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const Row& a, const Row& b) { return score_of(a) > score_of(b); });
+  std::stable_sort(rows.begin(), rows.end(), [&](const Row& a, const Row& b) { return score_of(a) > score_of(b); });
 }
 
 // The share of the date gauge still to run: 1 at the start, 0 at the end; the elapsed time is

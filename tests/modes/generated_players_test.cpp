@@ -3,8 +3,8 @@
 #include <regex>
 #include <set>
 
-#include "tournament_fixture.h"
 #include "platform/random.h"
+#include "tournament_fixture.h"
 
 namespace {
 

@@ -23,7 +23,8 @@ protected:
     return dynamic_cast<Sprite*>(list ? list->find_path("rows_clip/rows_container") : nullptr);
   }
   std::string cell_text(Sprite* list, int i, const char* field) {
-    auto* t = dynamic_cast<TextField*>(list->find_path("rows_clip/rows_container/cell_thumb" + std::to_string(i) + "/" + field));
+    auto* t = dynamic_cast<TextField*>(
+        list->find_path("rows_clip/rows_container/cell_thumb" + std::to_string(i) + "/" + field));
     return t ? t->text() : "<none>";
   }
   static int player_cells(Sprite* rows) {
@@ -37,8 +38,12 @@ protected:
 TEST_F(LeaderboardListsTest, MyRankWindowAlwaysHoldsFiftyRowsWithThePlayer) {
   add_root();
   root->GLB_NAME_AVATAR = "Me";
-  for (const Window w : std::vector<Window>{{1, 1, 50, 0}, {26, 1, 50, 25}, {27, 2, 51, 25}, {176, 151, 200, 25},
-                                            {177, 152, 201, 25}, {201, 152, 201, 49}}) {
+  for (const Window w : std::vector<Window>{{1, 1, 50, 0},
+                                            {26, 1, 50, 25},
+                                            {27, 2, 51, 25},
+                                            {176, 151, 200, 25},
+                                            {177, 152, 201, 25},
+                                            {201, 152, 201, 49}}) {
     place_player_at(w.rank);
     auto* list = open_list<POPUP_LEADERBOARD_TOURNAMENT_myrank>();
     ASSERT_NE(list, nullptr);

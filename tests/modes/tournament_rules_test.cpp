@@ -1,10 +1,10 @@
 // The tournament's pure rules: score steps, prizes, the my-rank window, round prices, the end
 // balancing, the tie order and the card's gauge.
+#include "modes/tournament_rules.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
-
-#include "modes/tournament_rules.h"
 
 using namespace tournament;
 
@@ -38,9 +38,19 @@ TEST(TournamentRules, PrizesByRank) {
     int32_t rank;
     double prize;
   };
-  for (const Case c : std::vector<Case>{{1, 1000000}, {3, 1000000}, {4, 300000}, {30, 300000}, {31, 50000},
-                                        {100, 50000}, {101, 25000}, {150, 25000}, {151, 0}, {201, 0}, {0, 0},
-                                        {-3, 0}, {211, 0}})
+  for (const Case c : std::vector<Case>{{1, 1000000},
+                                        {3, 1000000},
+                                        {4, 300000},
+                                        {30, 300000},
+                                        {31, 50000},
+                                        {100, 50000},
+                                        {101, 25000},
+                                        {150, 25000},
+                                        {151, 0},
+                                        {201, 0},
+                                        {0, 0},
+                                        {-3, 0},
+                                        {211, 0}})
     EXPECT_EQ(prize_for_rank(c.rank, prizes), c.prize) << c.rank;
   EXPECT_EQ(prize_for_rank(5, {1000000}), 0);  // a list too short for the tier pays nothing
 }
@@ -50,8 +60,8 @@ TEST(TournamentRules, MyRankWindowStaysWithinTheRanking) {
     int32_t rank;
     int32_t first;
   };
-  for (const Case c : std::vector<Case>{{1, 1}, {25, 1}, {26, 1}, {27, 2}, {100, 75}, {176, 151}, {177, 152},
-                                        {201, 152}})
+  for (const Case c :
+       std::vector<Case>{{1, 1}, {25, 1}, {26, 1}, {27, 2}, {100, 75}, {176, 151}, {177, 152}, {201, 152}})
     EXPECT_EQ(window_first_rank(c.rank, 201), c.first) << c.rank;
 }
 
@@ -61,8 +71,13 @@ TEST(TournamentRules, RoundPricesAndTexts) {
     int64_t price;
     const char* text;
   };
-  for (const Case c : std::vector<Case>{{0, 0, "$ 50"}, {1, 6000, "$ 60"}, {2, 7000, "$ 70"}, {5, 10000, "$ 100"},
-                                        {6, 15000, "$ 150"}, {7, 20000, "$ 200"}, {10, 35000, "$ 350"}}) {
+  for (const Case c : std::vector<Case>{{0, 0, "$ 50"},
+                                        {1, 6000, "$ 60"},
+                                        {2, 7000, "$ 70"},
+                                        {5, 10000, "$ 100"},
+                                        {6, 15000, "$ 150"},
+                                        {7, 20000, "$ 200"},
+                                        {10, 35000, "$ 350"}}) {
     EXPECT_EQ(round_price(c.rounds, 5000), c.price) << c.rounds;
     EXPECT_EQ(round_price_text(c.rounds, 5000), c.text) << c.rounds;
   }
@@ -72,8 +87,8 @@ TEST(TournamentRules, EndBalancingByRounds) {
   struct Case {
     int32_t rounds, passes, target;
   };
-  for (const Case c : std::vector<Case>{{0, 13, 181}, {3, 13, 181}, {4, 12, 107}, {6, 12, 107}, {7, 12, 84},
-                                        {8, 0, 0}, {20, 0, 0}}) {
+  for (const Case c :
+       std::vector<Case>{{0, 13, 181}, {3, 13, 181}, {4, 12, 107}, {6, 12, 107}, {7, 12, 84}, {8, 0, 0}, {20, 0, 0}}) {
     EXPECT_EQ(end_balancing(c.rounds).passes, c.passes) << c.rounds;
     EXPECT_EQ(end_balancing(c.rounds).target, c.target) << c.rounds;
   }
