@@ -78,6 +78,18 @@ TEST_F(CloverGame, ARepeatedExtensionRequestAddsNothing) {
   EXPECT_EQ(clock()->count_tictac, 30);
 }
 
+TEST_F(CloverGame, AnExtensionBlinksOnlyInItsOwnLastThirtySeconds) {
+  run_out();
+  root->GLB_TIME_EXTENDED_ADS_CLOVER = 2;
+  root->CALL_TIME_EXTENDED_CLOVER_GAME();
+  advance(60250);  // tick 60 of 120 and a quarter second
+  EXPECT_DOUBLE_EQ(clock()->alpha, 1);
+  advance(31000);  // tick 91: the blink is fading
+  EXPECT_EQ(clock()->count_tictac, 91);
+  EXPECT_LT(clock()->alpha, 1);
+  EXPECT_GT(clock()->alpha, 0);
+}
+
 TEST_F(CloverGame, TimeAwayCountsAndEndsTheRunAtTheNextTick) {
   root->deactivate();
   services().manual_clock->set(services().clock->now_ms() + 200000);
