@@ -12,6 +12,7 @@ import screens_clover
 import screens_lobby
 import screens_play
 import screens_start
+import screens_tournament
 import ui
 
 # Screens are found by display name in the game; where that differs from the class the
@@ -47,6 +48,7 @@ def sections():
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
         ("Classic-games list", screens_classics.classics_symbols()),
+        ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
 
@@ -114,6 +116,7 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(screens_classics.ROLES)
+    roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
@@ -155,6 +158,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
     art.update({n: f() for n, f in screens_classics.PICTURES.items()})
+    art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
