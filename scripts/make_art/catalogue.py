@@ -8,6 +8,7 @@ import families
 import icons
 import pictures
 import screens_collection
+import screens_clover
 import screens_lobby
 import screens_play
 import screens_start
@@ -47,6 +48,7 @@ def sections():
         ("Lobby", screens_lobby.lobby_symbols()),
         ("Collections", screens_collection.collection_symbols()),
         ("Reward screens", screens_collection.reward_symbols()),
+        ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
 
 
@@ -114,6 +116,7 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(screens_collection.ROLES)
+    roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -154,6 +157,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})
+    art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):
