@@ -12,6 +12,7 @@ import screens_clover
 import screens_lobby
 import screens_play
 import screens_start
+import screens_tournament
 import ui
 
 # Screens are found by display name in the game; where that differs from the class the
@@ -48,6 +49,7 @@ def sections():
         ("Lobby", screens_lobby.lobby_symbols()),
         ("Collections", screens_collection.collection_symbols()),
         ("Reward screens", screens_collection.reward_symbols()),
+        ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
 
@@ -116,6 +118,7 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(screens_collection.ROLES)
+    roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
@@ -157,6 +160,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})
+    art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)

@@ -11,7 +11,6 @@ from glyphs import num
 from svg import Doc, rect, circle, ellipse, path, transform_d, star_d
 from cards import PIP, GOLD
 from kit import sym, centred, txt, label, pic, box, inst, sprite, button, GOLD_TEXT, WHITE
-from families import animated
 
 W, H = 1136, 640
 GOLD_GRAD = [(0, "#FFF6B0"), (0.45, "#F2C640"), (1, "#A8741A")]
@@ -144,15 +143,6 @@ def pack_box(n):
     return doc.text()
 
 
-def spinner_dot():
-    doc = Doc(48, 48)
-    for k in range(8):
-        a = 2 * math.pi * k / 8
-        doc.add(circle(24 + 17 * math.cos(a), 24 + 17 * math.sin(a), 2.5 + 0.5 * k, fill=GOLD,
-                       opacity=0.3 + 0.09 * k))
-    return doc.text()
-
-
 def chest():
     doc = Doc(220, 180)
     wood = doc.linear([(0, "#A0521E"), (1, "#4A2008")])
@@ -231,7 +221,6 @@ PICTURES = {
     "coll_slot_240x170.svg": lambda: slot(240, 170),
     "coll_slot_630x250.svg": lambda: slot(630, 250),
     "coll_badge_70x28.svg": lambda: badge(70, 28),
-    "coll_spinner.svg": spinner_dot,
     "reward_chest.svg": chest,
     "reward_shadow.svg": shadow,
     "reward_star.svg": big_star,
@@ -331,7 +320,6 @@ def collection_symbols():
     out["BLOCK_info_notcompleted_packofcard"] = sym(400, 70, (0, 0), children=[
         txt("tf_title_text", 0, 0, 400, 26, "Pack 2", GOLD_TEXT, "left", cy=30, mouseEnabled=False),
         txt("tf_amount_txt", 0, 0, 400, 16, "Collected: 0/52", WHITE, "left", cy=56, mouseEnabled=False)])
-    out["icon_rotate_loading"] = animated((48, 48), "coll_spinner.svg", [(1, 1, 30 * i, 1) for i in range(12)], fps=12)
     for n in range(1, 7):
         out["SPRITE_Background_thumb_v%d" % n] = centred(THUMB_W, THUMB_H, "bg_thumb_%d.svg" % n)
     for n in PACK_COLOURS:
@@ -383,7 +371,6 @@ ROLES = {
     "POPUP_backcard_collection": "card-back grid: panel, `ZONING_BORDER_TOP` (inset), `_mask`, `SCROLLING_ZONE`",
     "POPUP_background_collection": "background grid, as the card-back grid",
     "POPUP_packofcards_collection": "pack list, as the card-back grid",
-    "icon_rotate_loading": "self-playing spinner, 12 frames",
     "POPUP_reward_screen_dailymission": "mission reward screen: `CHEST`, `SHADOW`, `LOGO_COLLECTION/tf_info_mission`",
     "POPUP_reward_screen_levelup": "level-up reward screen: `STAR`, `GLOW`, `BEAMS`, `BLOCK_info_levelup`",
 }
