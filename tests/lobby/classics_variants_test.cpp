@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "../engine/hand_notation.h"
-#include "lobby_fixture.h"
 #include "lobby/popup_all_best_classics.h"
+#include "lobby_fixture.h"
 #include "rewards/bonus_rules.h"
 
 namespace {
@@ -58,8 +58,7 @@ const std::vector<VariantCase> cases{
     {"ACES_AND_FACES", Route::List, "BTN_aces_and_faces", "ACES AND FACES", "ROYAL FLUSH", "800", "Qh Qs Qd Qc 9h", 40},
     {"LUCKY_CLOVER_GAME", Route::Clover, "btn_lucky_clover", "LUCKY CLOVER GAME", "ROYAL FLUSH", "250",
      "Kh Ks Kd 5c 5h", 9},
-    {"TOURNAMENT", Route::Tournament, "btn_tournament", "TOURNAMENT CLUB", "ROYAL FLUSH", "5000", "Kh Ks Kd 5c 5h",
-     45},
+    {"TOURNAMENT", Route::Tournament, "btn_tournament", "TOURNAMENT CLUB", "ROYAL FLUSH", "5000", "Kh Ks Kd 5c 5h", 45},
 };
 
 class ClassicsVariantsTest : public LobbyFixture {
@@ -90,7 +89,9 @@ protected:
   }
   void open(const VariantCase& c) {
     switch (c.route) {
-      case Route::Menu: tap(std::string("popup_gameplay_selector/UI_box/") + c.entry); break;
+      case Route::Menu:
+        tap(std::string("popup_gameplay_selector/UI_box/") + c.entry);
+        break;
       case Route::List:
         tap("popup_gameplay_selector/UI_box/btn_all_classics");
         advance(600);
