@@ -76,6 +76,8 @@ void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   prepare(stage);
+  stage_node_ = &stage;
+  background_ = background;
   draw_node(stage, State{}, nullptr);
   stage.dirty = false;
   drawn_once_ = false;  // not drawn through a presentation
@@ -89,6 +91,8 @@ void TreeRenderer::draw_stage(Stage& stage, uint32_t background, const Presentat
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   prepare(stage);
+  stage_node_ = &stage;
+  background_ = background;
   draw_margins(stage, p);
   State root;
   root.m = p.matrix();
@@ -116,6 +120,8 @@ bool TreeRenderer::needs_draw(const Stage& stage, const Presentation& p, uint32_
 }
 
 void TreeRenderer::draw_object_content(const DisplayObject& object, const Matrix& m) {
+  hashes_.clear();  // drawn as it is, never from a texture
+  stage_node_ = nullptr;
   SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
   clip_known_ = false;
   apply_clip(std::nullopt);

@@ -16,6 +16,7 @@
 #include "platform/display.h"
 #include "platform/sdl/image.h"
 #include "platform/sdl/presentation.h"
+#include "platform/sdl/render.h"
 #include "platform/stage.h"
 #include "platform/text.h"
 
@@ -38,12 +39,7 @@ public:
   bool needs_draw(const Stage& stage, const Presentation& p, uint32_t background);
   // Subtrees that stay unchanged are kept as textures and copied in one piece (on by default).
   void set_subtree_caching(bool on) { caching_ = on; }
-  struct Stats {
-    uint64_t cache_hits = 0;    // subtrees copied from their texture
-    uint64_t cache_builds = 0;  // subtree textures drawn
-    uint64_t leaf_draws = 0;    // pictures and shapes drawn one by one
-    size_t cache_bytes = 0;     // held by subtree textures now
-  };
+  using Stats = RenderStats;
   const Stats& stats() const { return stats_; }
   // Draws `object` with `m` in place of its own position, scale and rotation (its colour
   // transform, mask and filters still apply). The target is not cleared.
@@ -183,5 +179,8 @@ private:
   std::vector<Record> records_;
   Stats stats_;
   uint64_t last_hash_ = 0, last_key_ = 0;
+  const DisplayObject* stage_node_ = nullptr;  // the stage being drawn
+  bool building_ = false;                      // drawing into a subtree's texture
+  uint32_t background_ = 0;
   bool drawn_once_ = false;
 };

@@ -162,6 +162,7 @@ uint64_t TreeRenderer::placement_key(const State& s) const {
     h.bytes(c, sizeof c);
   }
   if (s.filters) h.add_filters(*s.filters);
+  h.add(background_);
   return h.h;
 }
 
@@ -204,7 +205,9 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
     return;
   }
   // Seen before with this very content and place: worth a texture when it holds several pieces.
-  if (e.recorded && e.seen_hash == hash && e.seen_key == key && e.draws >= 2 && build_cache(e, sprite, s)) {
+  // Inside a texture being drawn no other is made: the outermost unchanged subtree gets one.
+  if (!building_ && e.recorded && e.seen_hash == hash && e.seen_key == key && e.draws >= 2 &&
+      build_cache(e, sprite, s)) {
     NodeEntry& built = nodes_[&sprite];  // the map may have grown meanwhile
     built.texture_hash = hash;
     built.texture_key = key;
@@ -249,7 +252,11 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
   int saved_w = target_w_, saved_h = target_h_, saved_ox = origin_x_, saved_oy = origin_y_;
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+  // The stage lies on the opaque background: its texture starts from it and needs no blending.
+  bool on_background = &sprite == stage_node_;
+  SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF,
+                         on_background ? 255 : 0);
+  if (!on_background) SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   target_w_ = area.w;
@@ -269,8 +276,10 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
   }
   uint64_t leaves = stats_.leaf_draws;
   records_.push_back({});
+  building_ = true;
   if (const Graphics* g = sprite.graphics_if_any()) draw_graphics(*g, inside);
   draw_children(sprite, inside);
+  building_ = false;
   records_.pop_back();
   stats_.leaf_draws = leaves;  // drawn into the texture, not counted as drawn on screen
 
