@@ -3,8 +3,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/sdl/http_curl.h"
 #include "platform/sdl/network_watch.h"
@@ -18,6 +22,8 @@
 namespace {
 
 constexpr double default_frame_ms = 1000.0 / 60;
+// Taken while the program starts, for the time to the first frame.
+const auto program_start = std::chrono::steady_clock::now();
 // Shown where no background reaches: the table's dark felt.
 constexpr uint32_t margin_colour = 0x0B3F27;
 
@@ -47,23 +53,82 @@ public:
                                place.has_position ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RendererInfo info;
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
-      std::fprintf(stderr, "desktop: drawing with the %s renderer\n", info.name);
+    // By default the frame is drawn in memory and only the pixels that changed go to the
+    // window: an ambient animation then costs its own few pixels. SDL_RENDER_DRIVER asks for
+    // one of SDL's renderers on the window instead (full frames).
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    if (driver && *driver) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      SDL_RendererInfo info;
+      if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        std::fprintf(stderr, "desktop: drawing with the %s renderer\n", info.name);
+    } else {
+      surface_mode_ = true;
+      // The window's own pixels (shared memory on X11), not a texture of a GPU renderer.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      ensure_back();
+      std::fprintf(stderr, "desktop: drawing in memory, changed pixels to the window\n");
+    }
   }
   ~Window() {
     keep_place();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    drop_back();
     if (window_) SDL_DestroyWindow(window_);
   }
-  bool ok() const { return renderer_ != nullptr; }
+  bool ok() const { return renderer() != nullptr; }
   SDL_Window* window() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Renderer* renderer() const { return surface_mode_ ? back_renderer_ : renderer_; }
   void drawable_size(int& w, int& h) const {
+    if (surface_mode_) {
+      SDL_GetWindowSize(window_, &w, &h);
+      return;
+    }
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
   }
+  // In memory mode: a frame buffer of the window's size. True when it was made anew (the
+  // renderer drawing into it changed, and the whole window needs a frame).
+  bool ensure_back() {
+    if (!surface_mode_) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (back_ && back_->w == w && back_->h == h) return false;
+    drop_back();
+    SDL_Surface* front = SDL_GetWindowSurface(window_);
+    Uint32 format = front ? front->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    back_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, format);
+    if (back_) {
+      SDL_SetSurfaceBlendMode(back_, SDL_BLENDMODE_NONE);
+      back_renderer_ = SDL_CreateSoftwareRenderer(back_);
+    }
+    full_ = true;
+    return true;
+  }
+  // Shows the frame: the whole of it, or in memory mode the rows and columns that changed.
+  void present() {
+    if (!surface_mode_) {
+      SDL_RenderPresent(renderer_);
+      return;
+    }
+    SDL_RenderFlush(back_renderer_);
+    SDL_Surface* front = SDL_GetWindowSurface(window_);
+    if (!front || !back_) return;
+    std::vector<SDL_Rect> rects;
+    if (full_ || front->w != back_->w || front->h != back_->h || front->format->format != back_->format->format) {
+      rects.push_back({0, 0, std::min(front->w, back_->w), std::min(front->h, back_->h)});
+    } else {
+      changed_rects(front, rects);
+    }
+    full_ = false;
+    if (rects.empty()) return;
+    for (SDL_Rect r : rects) {
+      SDL_Rect d = r;
+      SDL_BlitSurface(back_, &r, front, &d);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  void show_whole() { full_ = true; }
   // The size and position are kept for the next start (not while minimised or maximised).
   void keep_place() {
     if (!window_ || data_dir_.empty()) return;
@@ -101,16 +166,52 @@ public:
   }
 
 private:
+  void drop_back() {
+    if (back_renderer_) SDL_DestroyRenderer(back_renderer_);
+    if (back_) SDL_FreeSurface(back_);
+    back_renderer_ = nullptr;
+    back_ = nullptr;
+  }
+  // Bands of rows that differ between the frame and the window, each narrowed to the
+  // columns that differ; bands a few rows apart are joined.
+  void changed_rects(SDL_Surface* front, std::vector<SDL_Rect>& out) const {
+    const int w = back_->w, h = back_->h;
+    int band_top = -1, band_bottom = -1, left = w, right = -1;
+    auto flush = [&] {
+      if (band_top >= 0) out.push_back({left, band_top, right - left + 1, band_bottom - band_top + 1});
+      band_top = -1;
+      left = w;
+      right = -1;
+    };
+    for (int y = 0; y < h; ++y) {
+      const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(back_->pixels) + y * back_->pitch);
+      const auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(front->pixels) + y * front->pitch);
+      if (std::memcmp(a, b, static_cast<size_t>(w) * 4) == 0) continue;
+      int x0 = 0, x1 = w - 1;
+      while (a[x0] == b[x0]) ++x0;
+      while (a[x1] == b[x1]) --x1;
+      if (band_top >= 0 && y - band_bottom > 8) flush();
+      if (band_top < 0) band_top = y;
+      band_bottom = y;
+      left = std::min(left, x0);
+      right = std::max(right, x1);
+    }
+    flush();
+  }
+
   std::string data_dir_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool surface_mode_ = false, full_ = true;
+  SDL_Surface* back_ = nullptr;
+  SDL_Renderer* back_renderer_ = nullptr;
   WindowPlace normal_;
   bool have_normal_ = false;
 };
 
 class FrameLoop {
 public:
-  FrameLoop(Services& s, Window& w) : s_(s), w_(w), tree_(w.renderer()) {
+  FrameLoop(Services& s, Window& w) : s_(s), w_(w), tree_(std::make_unique<TreeRenderer>(w.renderer())) {
     start_ = SDL_GetPerformanceCounter();
     base_ms_ = s.scheduler.now_ms();
   }
@@ -198,20 +299,30 @@ private:
   void draw(double t) {
     Presentation p = presentation();
     redraw_ = false;
-    if (!force_ && !tree_.needs_draw(*s_.stage, p, margin_colour)) {
+    if (w_.ensure_back()) {
+      tree_ = std::make_unique<TreeRenderer>(w_.renderer());
+      force_ = true;
+    }
+    if (!force_ && !tree_->needs_draw(*s_.stage, p, margin_colour)) {
       s_.stage->dirty = false;
       return;
     }
     force_ = false;
-    tree_.draw_stage(*s_.stage, margin_colour, p);
-    tree_.end_frame();
-    SDL_RenderPresent(w_.renderer());
+    tree_->draw_stage(*s_.stage, margin_colour, p);
+    tree_->end_frame();
+    w_.present();
     last_frame_ = t;
+    if (!first_drawn_) {
+      first_drawn_ = true;
+      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - program_start);
+      std::fprintf(stderr, "desktop: first frame drawn %lld ms after the start\n", static_cast<long long>(ms.count()));
+    }
   }
 
   void shown_anew() {
     redraw_ = true;
     force_ = true;
+    w_.show_whole();
   }
 
   // Window pixels to stage units, through the drawable size and the presentation.
@@ -294,7 +405,7 @@ private:
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        tree_.drop_textures();
+        tree_->drop_textures();
         shown_anew();
         break;
       default:
@@ -324,13 +435,13 @@ private:
 
   Services& s_;
   Window& w_;
-  TreeRenderer tree_;
+  std::unique_ptr<TreeRenderer> tree_;
   NetworkWatcher network_;
   Uint64 start_ = 0;
   double base_ms_ = 0;
   double last_frame_ = -1e9;
   double frame_ms_ = default_frame_ms;
-  bool running_ = true, redraw_ = true, minimised_ = false, force_ = true;
+  bool running_ = true, redraw_ = true, minimised_ = false, force_ = true, first_drawn_ = false;
   bool finger_down_ = false;
   SDL_FingerID finger_id_ = 0;
 };

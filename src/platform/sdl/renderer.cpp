@@ -78,6 +78,8 @@ void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
   prepare(stage);
   stage_node_ = &stage;
   background_ = background;
+  frame_start_leaves_ = stats_.leaf_draws;
+  frame_start_hits_ = stats_.cache_hits;
   draw_node(stage, State{}, nullptr);
   stage.dirty = false;
   drawn_once_ = false;  // not drawn through a presentation
@@ -94,6 +96,8 @@ void TreeRenderer::draw_stage(Stage& stage, uint32_t background, const Presentat
   stage_node_ = &stage;
   background_ = background;
   draw_margins(stage, p);
+  frame_start_leaves_ = stats_.leaf_draws;
+  frame_start_hits_ = stats_.cache_hits;
   State root;
   root.m = p.matrix();
   Rect area = p.stage_rect();
@@ -122,6 +126,7 @@ bool TreeRenderer::needs_draw(const Stage& stage, const Presentation& p, uint32_
 void TreeRenderer::draw_object_content(const DisplayObject& object, const Matrix& m) {
   hashes_.clear();  // drawn as it is, never from a texture
   stage_node_ = nullptr;
+  frame_start_leaves_ = ~uint64_t{0};
   SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
   clip_known_ = false;
   apply_clip(std::nullopt);

@@ -102,6 +102,12 @@ private:
     bool opaque = false;
     size_t bytes = 0;
     uint64_t used = 0;
+    // Drawn first in the frame: its unchanged lower children over the background, as one.
+    std::vector<uint64_t> child_sigs;
+    uint64_t base_seen = 0, base_sig = 0;
+    SDL_Texture* base_texture = nullptr;
+    SDL_Rect base_area{0, 0, 0, 0};
+    size_t base_bytes = 0;
   };
   struct Record {
     Rect bounds;
@@ -120,6 +126,8 @@ private:
   bool build_cache(NodeEntry& e, const Sprite& sprite, const State& s);
   void note_drawn(const Rect& device, int draws = 1);
   void release_node(NodeEntry& e);
+  void release_base(NodeEntry& e);
+  void draw_over_background(const Sprite& sprite, const State& s, uint64_t key);
   void evict_nodes();
   void draw_margins(const Stage& stage, const Presentation& p);
   void draw_margin_node(const DisplayObject& object, const State& parent, const Rect& stage_area);
@@ -181,6 +189,7 @@ private:
   uint64_t last_hash_ = 0, last_key_ = 0;
   const DisplayObject* stage_node_ = nullptr;  // the stage being drawn
   bool building_ = false;                      // drawing into a subtree's texture
+  uint64_t frame_start_leaves_ = 0, frame_start_hits_ = 0;  // nothing drawn yet while they hold
   uint32_t background_ = 0;
   bool drawn_once_ = false;
 };

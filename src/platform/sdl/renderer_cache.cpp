@@ -214,7 +214,11 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
     return draw_sprite(sprite, s);
   }
   records_.push_back({});
-  body(s);
+  if (!building_ && origin_x_ == 0 && origin_y_ == 0 && stats_.leaf_draws == frame_start_leaves_ &&
+      stats_.cache_hits == frame_start_hits_)
+    draw_over_background(sprite, s, key);
+  else
+    body(s);
   Record r = records_.back();
   records_.pop_back();
   NodeEntry& again = nodes_[&sprite];  // the map may have grown meanwhile
@@ -229,6 +233,108 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
     outer.any = true;
     outer.draws += r.draws;
   }
+}
+
+// A container drawn first in the frame, straight onto the background, with only some of its
+// children changing (an ambient animation over a still scene): the unchanged children below
+// the first changing one are kept together with the background as one opaque texture, copied
+// without blending; the rest are drawn over it.
+void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, uint64_t key) {
+  const auto& children = sprite.children();
+  std::vector<uint64_t> sigs;
+  sigs.reserve(children.size());
+  for (const DisplayPtr& child : children) {
+    Hasher h;
+    if (child) {
+      add_placement(h, *child);
+      if (child->visible) {
+        auto found = hashes_.find(child.get());
+        h.add(found != hashes_.end() ? found->second : hash_content(*child));
+      }
+    }
+    sigs.push_back(h.h);
+  }
+  NodeEntry& e = nodes_[&sprite];
+  size_t k = 0;
+  while (k < sigs.size() && k < e.child_sigs.size() && sigs[k] == e.child_sigs[k]) ++k;
+  Hasher prefix;
+  prefix.add(key);
+  const Graphics* g = sprite.graphics_if_any();
+  prefix.add(g ? graphics_content_hash(*g) : uint64_t{0});
+  prefix.add(k);
+  for (size_t i = 0; i < k; ++i) prefix.add(sigs[i]);
+  e.child_sigs = std::move(sigs);
+  uint64_t sig = prefix.h;
+  bool worth = k >= 2 && k < children.size();
+  SDL_Rect view = s.clip ? *s.clip : SDL_Rect{0, 0, target_w_, target_h_};
+  auto draw_rest = [&](size_t from) {
+    for (size_t i = from; i < children.size(); ++i)
+      if (children[i]) draw_node(*children[i], s, nullptr);
+  };
+  if (worth && e.base_texture && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
+    ++stats_.cache_hits;
+    apply_clip(s.clip);
+    SDL_RenderCopy(renderer_, e.base_texture, nullptr, &view);
+    note_drawn({static_cast<double>(view.x), static_cast<double>(view.y), static_cast<double>(view.w),
+                static_cast<double>(view.h)});
+    return draw_rest(k);
+  }
+  if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 &&
+      static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3) {
+    release_base(e);
+    if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, view.h)) {
+      SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+      if (SDL_SetRenderTarget(renderer_, t) == 0) {
+        int saved_w = target_w_, saved_h = target_h_;
+        SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF, 255);
+        SDL_RenderClear(renderer_);
+        target_w_ = view.w;
+        target_h_ = view.h;
+        origin_x_ = view.x;
+        origin_y_ = view.y;
+        clip_known_ = false;
+        apply_clip(std::nullopt);
+        State inside = s;
+        inside.m.tx -= view.x;
+        inside.m.ty -= view.y;
+        inside.clip = SDL_Rect{0, 0, view.w, view.h};
+        uint64_t leaves = stats_.leaf_draws, hits = stats_.cache_hits;
+        building_ = true;
+        if (g) draw_graphics(*g, inside);
+        for (size_t i = 0; i < k; ++i)
+          if (children[i]) draw_node(*children[i], inside, nullptr);
+        building_ = false;
+        stats_.leaf_draws = leaves;
+        stats_.cache_hits = hits;
+        SDL_SetRenderTarget(renderer_, previous);
+        target_w_ = saved_w;
+        target_h_ = saved_h;
+        origin_x_ = origin_y_ = 0;
+        clip_known_ = false;
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+        NodeEntry& again = nodes_[&sprite];
+        again.base_texture = t;
+        again.base_sig = sig;
+        again.base_area = view;
+        again.base_bytes = static_cast<size_t>(view.w) * view.h * 4;
+        stats_.cache_bytes += again.base_bytes;
+        ++stats_.cache_builds;
+        return draw_over_background(sprite, s, key);
+      }
+      SDL_DestroyTexture(t);
+    }
+  }
+  nodes_[&sprite].base_seen = sig;
+  if (g) draw_graphics(*g, s);
+  draw_rest(0);
+}
+
+void TreeRenderer::release_base(NodeEntry& e) {
+  if (!e.base_texture) return;
+  SDL_DestroyTexture(e.base_texture);
+  e.base_texture = nullptr;
+  stats_.cache_bytes -= std::min(stats_.cache_bytes, e.base_bytes);
+  e.base_bytes = 0;
 }
 
 bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& s) {
@@ -329,6 +435,7 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
 }
 
 void TreeRenderer::release_node(NodeEntry& e) {
+  release_base(e);
   if (!e.texture) return;
   SDL_DestroyTexture(e.texture);
   e.texture = nullptr;
@@ -350,7 +457,7 @@ void TreeRenderer::evict_nodes() {
   while (stats_.cache_bytes > max_cache_bytes) {
     NodeEntry* oldest = nullptr;
     for (auto& [object, e] : nodes_)
-      if (e.texture && (!oldest || e.used < oldest->used)) oldest = &e;
+      if ((e.texture || e.base_texture) && (!oldest || e.used < oldest->used)) oldest = &e;
     if (!oldest) break;
     release_node(*oldest);
   }
