@@ -4,18 +4,17 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/script_json.h"
 #include "core/game_root.h"
 #include "core/start.h"
-#include "platform/services.h"
 #include "platform/sdl/render.h"
+#include "platform/services.h"
 
 namespace {
 
@@ -91,6 +90,7 @@ public:
     if (!options_.runtime.empty()) services().runtime.version = options_.runtime;
     // Text is measured with the window's own font, so headless layouts match the window.
     install_desktop_font_metrics();
+    install_desktop_bitmap_drawer();
     std::string line;
     int number = 0;
     int status = 0;
