@@ -7,7 +7,7 @@ from kit import sym, centred, txt, label, pic, box, inst, sprite, button, round_
 
 W, H = 1136, 640
 BOX_W, BOX_H = 600, 420
-GAUGE_X, GAUGE_TOP, GAUGE_W, GAUGE_H = -250, -130, 36, 238  # the ladder's vertical gauge
+GAUGE_X, GAUGE_TOP, GAUGE_W, GAUGE_H = -250, -116, 36, 238  # the ladder's vertical gauge
 AMOUNTS = ["8", "9.50", "11", "20", "12", "13.50", "30"]   # the ladder's gains, in dollars
 
 
@@ -24,13 +24,13 @@ def arrow(n):
 
 def bonus_box():
     kids = modal_box(BOX_W, BOX_H, "DAILY BONUS") + [
-        label(-BOX_W / 2 + 20, -132, BOX_W - 40, 17, "Come back every day: the bonus grows!", WHITE),
+        label(-BOX_W / 2 + 20, -140, BOX_W - 40, 17, "Come back every day: the bonus grows!", WHITE),
         pic("track", "track_%dx%d.svg" % (GAUGE_W + 4, GAUGE_H + 4), GAUGE_X - 2, GAUGE_TOP - 2,
             GAUGE_W + 4, GAUGE_H + 4, mouseEnabled=False),
         box("mask_gauge", GAUGE_X, GAUGE_TOP, GAUGE_W, GAUGE_H),
         # The gauge hangs below its origin: an empty upper half, the gold fill in the lower half.
         sprite("Gauge_yellow", GAUGE_X, GAUGE_TOP - GAUGE_H, [
-            pic("fill", "fill_gold_%dx%d.svg" % (GAUGE_W, GAUGE_H), 0, GAUGE_H, GAUGE_W, GAUGE_H)],
+            box("fill", 0, GAUGE_H, GAUGE_W, GAUGE_H, "#F2C640", 1.0, radius=6, line={"width": 1.5, "color": "#FFF3A6", "alpha": 0.8})],
             mouseEnabled=False),
     ]
     kids += [arrow(n) for n in range(1, 8)]
