@@ -9,6 +9,7 @@ import icons
 import pictures
 import screens_lobby
 import screens_play
+import screens_shop
 import screens_start
 import ui
 
@@ -44,6 +45,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Shop and ads", screens_shop.shop_symbols()),
     ]
 
 
@@ -109,6 +111,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_shop.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -148,6 +151,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_shop.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):
