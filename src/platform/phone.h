@@ -38,7 +38,10 @@ public:
 class SocialNetwork {
 public:
   virtual ~SocialNetwork() = default;
-  virtual void init(const std::string& app_id) { initialised_with = app_id; initialised = true; }
+  virtual void init(const std::string& app_id) {
+    initialised_with = app_id;
+    initialised = true;
+  }
   bool initialised = false;
   std::string initialised_with;
 };
