@@ -271,11 +271,16 @@ private:
       auto* ads = dynamic_cast<SimulatedAdService*>(sv.ads.get());
       if (!ads) throw ScriptError("no simulated ad service");
       bool answered = false;
-      if (w[1] == "reward") answered = ads->answer_reward();
-      else if (w[1] == "close") answered = ads->answer_close();
-      else if (w[1] == "fail") answered = ads->answer_fail();
-      else if (w[1] == "banner-loaded") answered = ads->answer_banner_loaded();
-      else throw ScriptError("unknown ad answer " + w[1]);
+      if (w[1] == "reward")
+        answered = ads->answer_reward();
+      else if (w[1] == "close")
+        answered = ads->answer_close();
+      else if (w[1] == "fail")
+        answered = ads->answer_fail();
+      else if (w[1] == "banner-loaded")
+        answered = ads->answer_banner_loaded();
+      else
+        throw ScriptError("unknown ad answer " + w[1]);
       if (!answered) throw ScriptError("no ad to answer with " + w[1]);
     } else if (cmd == "ads") {
       // The simulated ad service's calls so far and what it shows.

@@ -9,9 +9,12 @@ constexpr double auto_banner_seconds = 1;
 
 const char* format_name(AdFormat format) {
   switch (format) {
-    case AdFormat::Rewarded: return "rewarded";
-    case AdFormat::Interstitial: return "interstitial";
-    case AdFormat::Banner: return "banner";
+    case AdFormat::Rewarded:
+      return "rewarded";
+    case AdFormat::Interstitial:
+      return "interstitial";
+    case AdFormat::Banner:
+      return "banner";
   }
   return "?";
 }

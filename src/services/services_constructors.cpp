@@ -30,9 +30,7 @@ void GAME_ROOT::Construct_POPUP_EXCLUSIVE_STARTER() {
   open_screen<POPUP_Exclusive_starter_bis>(*this, "popup_Exclusive_starter", WhenOpen::Reorder);
 }
 
-void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() {
-  open_screen<POPUP_NO_MORE_ADS_INFO>(*this, WhenOpen::Nothing);
-}
+void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() { open_screen<POPUP_NO_MORE_ADS_INFO>(*this, WhenOpen::Nothing); }
 
 void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string& message) {
   open_screen<POPUP_circle_loader_screen>(*this, WhenOpen::Nothing, [&](auto& s) {
