@@ -7,6 +7,7 @@ import sys
 import families
 import icons
 import pictures
+import screens_clover
 import screens_lobby
 import screens_play
 import screens_shop
@@ -45,6 +46,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Lucky-clover game", screens_clover.clover_symbols()),
         ("Shop and ads", screens_shop.shop_symbols()),
     ]
 
@@ -111,6 +113,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_clover.ROLES)
     roles.update(screens_shop.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
@@ -151,6 +154,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     art.update({n: f() for n, f in screens_shop.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)

@@ -166,11 +166,11 @@ PICTURES = {
     "iap_ribbon.svg": ribbon,
     "iap_icon_pig.svg": pig_icon,
     "iap_icon_joker.svg": joker_icon,
-    "icon_video.svg": video_icon,
-    "icon_noads.svg": noads_icon,
+    "iap_icon_video.svg": video_icon,
+    "iap_icon_noads.svg": noads_icon,
     "iap_hostess.svg": hostess,
     "iap_bubble.svg": bubble,
-    "icon_spinner.svg": spinner,
+    "iap_spinner.svg": spinner,
 }
 for _n, _count in zip(range(1, 7), (10, 8, 6, 4, 2, 1)):
     PICTURES["iap_icon_value_%d.svg" % _n] = (lambda c: lambda: coin_pile(c))(_count)
@@ -247,7 +247,7 @@ def no_more_ads_notice():
     return sym(W, H, (0, 0), cls="POPUP_NO_MORE_ADS_INFO", children=[
         backdrop(),
         sprite("UI_box", W / 2, H / 2, modal_box(540, 300, "NO MORE ADS?") + [
-            pic("icon", "icon_noads.svg", -230, -70, 80, 80, mouseEnabled=False),
+            pic("icon", "iap_icon_noads.svg", -230, -70, 80, 80, mouseEnabled=False),
             txt("info", -130, -72, 350, 19, "Make any purchase in the shop and the ad breaks are gone for good.",
                 WHITE, "left", multiline=True, h=84, glow=None, mouseEnabled=False),
             inst("Btn_close_ok", "BTN_ok_no_more_ads", 0, 96)]),
@@ -264,7 +264,7 @@ def shop_symbols():
     out["BTN_IAP_item_buy"] = centred(140, 50, "btn_green_140x50.svg", [
         txt("currency_symbol_txt", -60, 0, 30, 20, "€", WHITE, cy=-1.5, mouseEnabled=False),
         txt("pricing_txt", -30, 0, 90, 20, "buy", WHITE, cy=-1.5, mouseEnabled=False)])
-    out["IAP_btn_video_ads"] = reward_button([("coin_ad_reward_txt", 26, 14)], "FREE COINS", "icon_video.svg", "blue",
+    out["IAP_btn_video_ads"] = reward_button([("coin_ad_reward_txt", 26, 14)], "FREE COINS", "iap_icon_video.svg", "blue",
                                              "250")
     out["IAP_btn_gift_box"] = reward_button([("info_txt", 14, 2), ("countdown_txt", 22, 24)], "FREE GIFT",
                                             "icon_gift.svg", "purple")
@@ -274,7 +274,7 @@ def shop_symbols():
         out["iap_icon_value_%d" % n] = centred(64, 64, "iap_icon_value_%d.svg" % n)
     out["iap_icon_value_piggy"] = centred(64, 64, "iap_icon_pig.svg")
     out["iap_icon_value_joker"] = centred(64, 64, "iap_icon_joker.svg")
-    out["icon_rotate_loading"] = centred(96, 96, "icon_spinner.svg")
+    out["icon_rotate_loading"] = centred(96, 96, "iap_spinner.svg")
     out["POPUP_purchased_iap"] = purchased_notice()
     out["BTN_iap_collect"] = button("green", 200, 60, "COLLECT", size=26)
     out["POPUP_circle_loader_screen"] = ad_break()

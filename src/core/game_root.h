@@ -600,6 +600,7 @@ public:
   void PlaySound_Oh_Nooo();
   void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
+  void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
   // What the engine and the wallet show on the play screen and the main menu (defined in src/table
   // and src/lobby/main_menu_calls.cpp).
@@ -734,6 +735,10 @@ public:
   int32_t GET_PLAYER_TOURNAMENT_RANK();
   void CHECK_RANK_AND_GIVE_PRIZE(int32_t rank);
 
+  // Lucky-clover game (clover_game_calls.cpp): a new run of the clock after a paid extension,
+  // asked for by the time-up screen and the rewarded video's reward.
+  void CALL_TIME_EXTENDED_CLOVER_GAME();
+
   // ==== Methods: shop, ads and outside services (src/services) ====
   // Called by start-up (shop_catalogue.cpp, ads.cpp, notifications.cpp, analytics.cpp,
   // rating_social.cpp) and closed by the lobby road (screen_closers.cpp).
@@ -764,10 +769,9 @@ public:
   // Runs a re-order of the layers and then puts the ad-break overlay, and what lay over it,
   // back on top (ads_layers.cpp).
   void keep_ad_break_on_top(const std::function<void()>& reorder);
-  // Calls the shop and the ads make into the gift store and the clover game; empty stand-ins
-  // in services/outside_calls.cpp until their owners define them.
+  // The gift store's saver, which the gift claim calls; here until the gift store defines it
+  // (services/outside_calls.cpp).
   void SAVE_INFO_SPECIAL_OFFER_DELUXE();
-  void CALL_TIME_EXTENDED_CLOVER_GAME();
 };
 
 // The running game's root (null before start).

@@ -1,5 +1,5 @@
-// Calls the shop and the ads make into parts of the game built elsewhere; their owners take
-// them over (and remove them from here).
+// The gift store's saver that the shop's gift claim calls; the gift store's own code takes it
+// over (and removes it from here).
 #include "core/game_root.h"
 #include "platform/services.h"
 
@@ -11,6 +11,3 @@ void GAME_ROOT::SAVE_INFO_SPECIAL_OFFER_DELUXE() {
   store.set("_Offervalue_deluxe", GLB_Offervalue_deluxe);
   store.flush();
 }
-
-// Gives the lucky-clover game its extra minutes after a rewarded video (the clover game's own).
-void GAME_ROOT::CALL_TIME_EXTENDED_CLOVER_GAME() {}
