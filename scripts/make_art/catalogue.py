@@ -12,6 +12,7 @@ import screens_lobby
 import screens_play
 import screens_shop
 import screens_start
+import screens_tournament
 import ui
 
 # Screens are found by display name in the game; where that differs from the class the
@@ -46,6 +47,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
         ("Shop and ads", screens_shop.shop_symbols()),
     ]
@@ -113,6 +115,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     roles.update(screens_shop.ROLES)
     text = ["# Symbols", "",
@@ -154,6 +157,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     art.update({n: f() for n, f in screens_shop.PICTURES.items()})
     arts, syms = set(), set()
