@@ -3,7 +3,6 @@ coin-pack bars (two special bars with a ribbon), the free-coins, gift and no-ads
 left panel, the hostess with her speech bubble, the pack icons, the grant notice, the ad-break
 overlay with its spinner and the no-more-ads notice. Child names are those the code addresses;
 the code places the bars, icons and notices itself."""
-import math
 from glyphs import text_path
 from svg import Doc, rect, circle, ellipse, path, star_d
 from cards import GOLD
@@ -145,19 +144,6 @@ def bubble():
     return doc.text()
 
 
-def spinner():
-    """Twelve gold beads in a ring, brighter toward the head, for the turning loader."""
-    doc = Doc(96, 96)
-    out = []
-    for k in range(12):
-        a = math.radians(k * 30)
-        x, y = 48 + 36 * math.sin(a), 48 - 36 * math.cos(a)
-        out.append(circle(x, y, 4 + 4 * k / 11, fill="#F2C640", opacity=0.25 + 0.75 * k / 11,
-                          stroke="#7A4E0A", width=1))
-    doc.add("".join(out))
-    return doc.text()
-
-
 PICTURES = {
     "iap_box_920x560.svg": shop_box,
     "iap_side_panel.svg": side_panel,
@@ -170,7 +156,6 @@ PICTURES = {
     "iap_icon_noads.svg": noads_icon,
     "iap_hostess.svg": hostess,
     "iap_bubble.svg": bubble,
-    "iap_spinner.svg": spinner,
 }
 for _n, _count in zip(range(1, 7), (10, 8, 6, 4, 2, 1)):
     PICTURES["iap_icon_value_%d.svg" % _n] = (lambda c: lambda: coin_pile(c))(_count)
@@ -274,7 +259,6 @@ def shop_symbols():
         out["iap_icon_value_%d" % n] = centred(64, 64, "iap_icon_value_%d.svg" % n)
     out["iap_icon_value_piggy"] = centred(64, 64, "iap_icon_pig.svg")
     out["iap_icon_value_joker"] = centred(64, 64, "iap_icon_joker.svg")
-    out["icon_rotate_loading"] = centred(96, 96, "iap_spinner.svg")
     out["POPUP_purchased_iap"] = purchased_notice()
     out["BTN_iap_collect"] = button("green", 200, 60, "COLLECT", size=26)
     out["POPUP_circle_loader_screen"] = ad_break()
@@ -296,7 +280,6 @@ ROLES = {
     "IAP_girl_speak": "shop `GIRL_SPEAK`: the hostess and her bubble (origin bottom-left)",
     "iap_icon_value_piggy": "grant notice icon of the piggy bank",
     "iap_icon_value_joker": "grant notice icon of the jokers",
-    "icon_rotate_loading": "the turning loader (shop spinner, ad-break `Circle_anim`)",
     "POPUP_purchased_iap": 'grant notice "popup_purchased_iap": `UI_box` with `coin_amount_txt` and '
                            "`Btn_Settings_Close`; the code adds the icon `Sprite`",
     "BTN_iap_collect": "grant notice close button",
