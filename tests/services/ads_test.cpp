@@ -44,6 +44,16 @@ TEST_F(AdsTest, TheDrawOfOneBringsTheNoMoreAdsNoticeOverTheBreak) {
   EXPECT_EQ(root->count_ads_interval, 1);
 }
 
+// Once any product was granted no break comes again, in any regime.
+TEST_F(AdsTest, NoBreakAfterAnyGrant) {
+  start();
+  root->count_ads_interval = 140;
+  root->ONPURCHASE_APPROVED_DELIVER_GOODS("id_iap_piggy");
+  EXPECT_EQ(next_break(400), -1);
+  root->GLB_TOURNAMENT_GAME = true;
+  EXPECT_EQ(next_break(400), -1);
+}
+
 // A tournament game every 300 ticks without the notice; the lucky-clover game never.
 TEST_F(AdsTest, TournamentGamesPaceAt300AndCloverGamesNever) {
   start();
@@ -118,6 +128,28 @@ TEST_F(AdsTest, RewardsPayTheirOwnUnitOnceOnAPhone) {
   ASSERT_TRUE(ads().answer_close());  // the interstitial
   EXPECT_EQ(services().stores->open("SO_LeavingDate").get("total_ads_interstitial").as_number(), 1);
   EXPECT_EQ(ads().calls.back(), "load_interstitial");
+}
+
+}  // namespace
+
+namespace {
+
+// The save after a reward and the one at the deactivate share the visit's seconds: each adds
+// only what the other has not counted.
+TEST_F(AdsTest, PlayTimeIsCountedOnceAcrossARewardSave) {
+  services().runtime.version = "AND 33,0,0";
+  start();
+  const int32_t before = root->GLB_total_time_played;
+  advance(10000);
+  root->GLB_Ad_unit = "freecoins";
+  root->CALL_AD_NOW();
+  ASSERT_TRUE(ads().answer_reward());
+  const int32_t at_reward = root->GLB_total_time_played;
+  EXPECT_GE(at_reward, before + 10);
+  advance(5000);
+  services().lifecycle.raise_deactivate();
+  EXPECT_EQ(root->GLB_total_time_played, at_reward + 5);
+  EXPECT_EQ(ads().calls.back().rfind("pause", 0), 0u);
 }
 
 }  // namespace
