@@ -793,9 +793,6 @@ public:
   // Runs a re-order of the layers and then puts the ad-break overlay back on top, with only
   // the no-more-ads notice over it (ads_layers.cpp).
   void keep_ad_break_on_top(const std::function<void()>& reorder);
-  // The gift store's saver, which the gift claim calls; here until the gift store defines it
-  // (services/outside_calls.cpp).
-  void SAVE_INFO_SPECIAL_OFFER_DELUXE();
 };
 
 // The running game's root (null before start).

@@ -176,6 +176,7 @@ TEST_F(ShopTest, ASecondGrantKeepsTheOpenNotice) {
 TEST_F(ShopTest, AKillRightAfterAGrantKeepsIt) {
   boot_normal();
   const double cash = root->GLB_CASH_AMOUNT;
+  root->GLB_Date_last_Deluxe_coin_offer = Date::distant_past();  // the gift is ready
   open_shop();
   tap("popup_IAP/BG_IAP_UIBOX/BTN_gift_box");
   root->ONPURCHASE_APPROVED_DELIVER_GOODS("id_iap_value5");
