@@ -201,6 +201,14 @@ private:
         setup_queue().drain();
       }
       sv.stage->pointer_up(p.x + dx, p.y + dy);
+    } else if (cmd == "key") {
+      // key TEXT types each character; key backspace / key enter press those keys.
+      need_args(w, 1);
+      const std::string& k = w[1];
+      if (k == "backspace" || k == "enter" || k == "space")
+        sv.stage->key_typed(k == "space" ? " " : k);
+      else
+        for (char c : k) sv.stage->key_typed(std::string(1, c));
     } else if (cmd == "deactivate") {
       sv.lifecycle.raise_deactivate();
     } else if (cmd == "activate") {
