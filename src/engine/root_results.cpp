@@ -144,6 +144,11 @@ void GAME_ROOT::apply_hand_result(const engine::HandResult& result, engine::Resu
     return;
   }
   count(GLB_STAT_WIN_CLASSIC);
+  // The lucky-clover game pays its row at denomination 1: no jackpot, no clover dose, no star.
+  if (family == F::RESULTS_GAMEPLAY_LUCKY_CLOVER) {
+    pay_lucky_clover_win(row_pay(*this, result), result.row);
+    return;
+  }
   CASINO_GIVE_A_BIT_OF_CLOVER();
   if (jackpot) {
     // The whole progressive jackpot instead of the row: no double-up, no star.
