@@ -27,7 +27,7 @@ void GAME_ROOT::CONSTRUCT_POPUP_AVATAR_SELECTOR() {
 void GAME_ROOT::CONSTRUCT_POPUP_TAP_NAME() { open_screen<POPUP_tap_name>(*this, WhenOpen::ReorderAndRaise); }
 
 void GAME_ROOT::CONSTRUCT_POPUP_ALL_CLASSICS() {
-  open_screen<POPUP_All_best_classics>(*this, "POPUP_ALL_BEST_CLASSICS", WhenOpen::ReorderAndRaise);
+  open_screen<POPUP_All_best_classics>(*this, WhenOpen::ReorderAndRaise);
 }
 
 namespace {
