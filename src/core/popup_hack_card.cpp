@@ -10,6 +10,7 @@ void POPUP_Hack_card::setup() {
   GAME_ROOT* r = root();
   if (!r || closing()) return;
   layout_backdrop(0.6);
+  r->SHOW_AD_BANNER_NOW();
   // The box in the top-right corner of the stage.
   if (DisplayObject* box = need("UI_box")) {
     box->scaleX = box->scaleY = device_ratio();
@@ -17,7 +18,10 @@ void POPUP_Hack_card::setup() {
     box->y = box->height() / 2;
   }
   r->GLB_CASH_AMOUNT += 10000;  // the money displays are left as they are
-  on_tap(need("UI_box/btn_close"), [this] { close(); });
+  on_tap(need("UI_box/btn_close"), [this] {
+    if (GAME_ROOT* game = root()) game->HIDE_AD_BANNER_NOW();
+    close();
+  });
 }
 
 void GAME_ROOT::CONSTRUCT_POPUP_HACK_CARD() { open_screen<POPUP_Hack_card>(*this, WhenOpen::Reorder); }

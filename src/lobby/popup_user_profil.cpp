@@ -16,6 +16,7 @@ void POPUP_user_profil::setup() {
   need("UI_box/position_avatar_icon");
   need("UI_box/btn_edit");
   setup_modal("Btn_rateme_Close", [this] { call_kill_popup_rateme(); });
+  r->SHOW_AD_BANNER_NOW();
   if (auto* level = need<TextField>("UI_box/LVL_amount_txt"))
     level->text("Lvl " + std::to_string(r->GLB_LEVEL_XP_PLAYER));
   // The box slides up from below the stage to the centre, with a slight overshoot.
@@ -76,6 +77,7 @@ void POPUP_user_profil::call_kill_popup_rateme() { kill_popup_rateme(); }
 
 void POPUP_user_profil::kill_popup_rateme() {
   if (closing()) return;
+  if (GAME_ROOT* r = root()) r->HIDE_AD_BANNER_NOW();
   if (close_) close_->visible = false;
   close();
 }

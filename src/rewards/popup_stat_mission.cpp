@@ -11,6 +11,7 @@ void POPUP_Stat_Mission::setup() {
   GAME_ROOT* r = root();
   if (!r || closing()) return;
   setup_modal("Btn_Settings_Close", [this] { kill_popup_stats(); });
+  r->SHOW_AD_BANNER_NOW();
   on_tap(need("UI_box/btn_classic_tab"), [this] { Classic_mode_stat(); });
   on_tap(need("UI_box/btn_wild_tab"), [this] { Wild_mode_stat(); });
   const std::pair<const char*, std::string> totals[] = {
@@ -81,6 +82,7 @@ void POPUP_Stat_Mission::write_table(const Cell (&cells)[12], const char* chosen
 
 void POPUP_Stat_Mission::kill_popup_stats() {
   if (closing()) return;
+  if (GAME_ROOT* r = root()) r->HIDE_AD_BANNER_NOW();
   if (DisplayObject* button = part("Btn_Settings_Close")) button->visible = false;
   close();
 }
