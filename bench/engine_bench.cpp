@@ -76,15 +76,16 @@ BENCHMARK(BM_WholeHand)
     ->Arg(static_cast<int>(VariantId::DEUCES_WILD))
     ->Arg(static_cast<int>(VariantId::JOKER_POKER));
 
-// A million hands as the game deals them (jokers in the joker variants), from a fixed seed, so
-// the branch predictor and the caches see no order.
+// 65536 hands as the game deals them (jokers in the joker variants), from a fixed seed, so the
+// branch predictor sees no order; few enough to stay in the cache, as the one hand a deal
+// evaluates does.
 const std::vector<HandSlots>& random_hands(bool jokers) {
   static std::vector<HandSlots> sets[2];
   std::vector<HandSlots>& hands = sets[jokers ? 1 : 0];
   if (hands.empty()) {
     std::mt19937_64 engine(jokers ? 7 : 42);
     const RandomFn random = [&] { return static_cast<double>(engine() >> 11) * 0x1.0p-53; };
-    hands.resize(1000000);
+    hands.resize(65536);
     for (HandSlots& hand : hands) generate_deal(hand, jokers, TableMode::normal, 3, random);
   }
   return hands;

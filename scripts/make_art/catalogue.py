@@ -12,6 +12,7 @@ import screens_collection
 import screens_clover
 import screens_lobby
 import screens_offers
+import screens_profile
 import screens_play
 import screens_shop
 import screens_start
@@ -50,6 +51,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Profile, settings and statistics", screens_profile.profile_symbols()),
         ("Classic-games list", screens_classics.classics_symbols()),
         ("Collections", screens_collection.collection_symbols()),
         ("Reward screens", screens_collection.reward_symbols()),
@@ -123,6 +125,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_profile.ROLES)
     roles.update(screens_classics.ROLES)
     roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)

@@ -9,6 +9,7 @@
 #include "app/script_runner.h"
 #include "core/game_root.h"
 #include "core/start.h"
+#include "platform/files.h"
 #include "platform/sdl/backends.h"
 #include "platform/sdl/desktop.h"
 #include "platform/services.h"
@@ -48,6 +49,11 @@ int main(int argc, char** argv) {
     }
   }
   if (options.data_dir.empty()) options.data_dir = default_data_dir();
+  // One game per data folder: a second one would overwrite the first one's saved progress.
+  if (!lock_data_folder(options.data_dir)) {
+    std::cerr << "Video Poker is already running with the data folder " << options.data_dir << ".\n";
+    return 1;
+  }
 
   if (headless) {
     if (options.script_path.empty()) {

@@ -63,11 +63,27 @@ double parse_number(const std::string& text) {
   try {
     size_t used = 0;
     double v = std::stod(text, &used);
-    if (used == text.size()) return v;
+    if (used == text.size() && std::isfinite(v)) return v;
   } catch (const std::exception&) {
   }
   throw ScriptError("not a number: " + text);
 }
+
+// A finite number within [lo, hi]; anything else is an error line, never a cast out of range.
+double parse_number(const std::string& text, double lo, double hi) {
+  const double v = parse_number(text);
+  if (v < lo || v > hi) throw ScriptError("out of range: " + text);
+  return v;
+}
+
+// One `advance` moves the clock by a week at most, so a run always ends.
+constexpr double MAX_ADVANCE_MS = 7.0 * 24 * 3600 * 1000;
+// The largest double below 2^64.
+constexpr double MAX_SEED = 18446744073709549568.0;
+constexpr double MAX_STAGE_SIDE = 16384;
+
+// JSON text of a line; invalid UTF-8 (echoed from the script) is replaced, never fatal.
+std::string dump_line(const json& j) { return j.dump(-1, ' ', false, json::error_handler_t::replace); }
 
 // A value for `set`: JSON when it parses (numbers, true, false, null, "text"), else plain text.
 json parse_value(const std::string& text) {
@@ -83,7 +99,7 @@ public:
   int run() {
     std::ifstream in(options_.script_path);
     if (!in) {
-      out_ << json{{"error", "cannot read script " + options_.script_path}}.dump() << "\n";
+      out_ << dump_line(json{{"error", "cannot read script " + options_.script_path}}) << "\n";
       return 1;
     }
     install_headless_services(options_.data_dir, Date::local(2026, 0, 15, 12, 0, 0).getTime());
@@ -102,7 +118,7 @@ public:
         if (!execute(words)) break;
         setup_queue().drain();
       } catch (const std::exception& e) {
-        out_ << json{{"error", "line " + std::to_string(number) + ": " + e.what()}}.dump() << "\n";
+        out_ << dump_line(json{{"error", "line " + std::to_string(number) + ": " + e.what()}}) << "\n";
         status = 1;
         break;
       }
@@ -117,7 +133,7 @@ private:
   void need_args(const std::vector<std::string>& w, size_t count) {
     if (w.size() < count + 1) throw ScriptError(w[0] + " needs " + std::to_string(count) + " argument(s)");
   }
-  void print(const std::string& key, json value) { out_ << json{{key, std::move(value)}}.dump() << "\n"; }
+  void print(const std::string& key, json value) { out_ << dump_line(json{{key, std::move(value)}}) << "\n"; }
 
   GAME_ROOT& root() {
     if (!root_) throw ScriptError("the game has not booted");
@@ -151,17 +167,22 @@ private:
       sv.manual_clock->set(d.getTime());
     } else if (cmd == "seed") {
       need_args(w, 1);
-      sv.random.seed(static_cast<uint64_t>(parse_number(w[1])));
+      sv.random.seed(static_cast<uint64_t>(parse_number(w[1], 0, MAX_SEED)));
     } else if (cmd == "random") {
       std::vector<double> values;
-      for (size_t i = 1; i < w.size(); ++i) values.push_back(parse_number(w[i]));
+      for (size_t i = 1; i < w.size(); ++i) {
+        const double u = parse_number(w[i], 0, 1);
+        if (u >= 1) throw ScriptError("a random value is below 1: " + w[i]);
+        values.push_back(u);
+      }
       sv.random.queue(values);
     } else if (cmd == "runtime") {
       need_args(w, 1);
       sv.runtime.version = w[1];
     } else if (cmd == "stage" || cmd == "resize") {
       need_args(w, 2);
-      sv.stage->resize(static_cast<int>(parse_number(w[1])), static_cast<int>(parse_number(w[2])));
+      sv.stage->resize(static_cast<int>(parse_number(w[1], 0, MAX_STAGE_SIDE)),
+                       static_cast<int>(parse_number(w[2], 0, MAX_STAGE_SIDE)));
     } else if (cmd == "network") {
       need_args(w, 1);
       auto* fake = dynamic_cast<FakeHttp*>(sv.http.get());
@@ -176,8 +197,7 @@ private:
       start_game(*root_);
     } else if (cmd == "advance") {
       need_args(w, 1);
-      double ms = parse_number(w[1]);
-      if (!(ms >= 0)) throw ScriptError("advance needs a positive time");
+      const double ms = parse_number(w[1], 0, MAX_ADVANCE_MS);
       sv.manual_clock->advance(ms);
     } else if (cmd == "tap" || cmd == "press" || cmd == "release") {
       need_args(w, 1);
@@ -202,6 +222,14 @@ private:
         setup_queue().drain();
       }
       sv.stage->pointer_up(p.x + dx, p.y + dy);
+    } else if (cmd == "key") {
+      // key TEXT types each character; key backspace / key enter press those keys.
+      need_args(w, 1);
+      const std::string& k = w[1];
+      if (k == "backspace" || k == "enter" || k == "space")
+        sv.stage->key_typed(k == "space" ? " " : k);
+      else
+        for (char c : k) sv.stage->key_typed(std::string(1, c));
     } else if (cmd == "deactivate") {
       sv.lifecycle.raise_deactivate();
     } else if (cmd == "activate") {
@@ -245,7 +273,7 @@ private:
       // Seeds a store before boot: put-store NAME KEY VALUE, VALUE in the stores' JSON form.
       need_args(w, 3);
       std::map<std::string, StoreValue> parsed;
-      if (!store_json::decode("{" + json(w[2]).dump() + ":" + w[3] + "}", parsed))
+      if (!store_json::decode("{" + dump_line(json(w[2])) + ":" + w[3] + "}", parsed))
         throw ScriptError("bad store value " + w[3]);
       Store& store = sv.stores->open(w[1]);
       for (auto& [key, item] : parsed) store.set(key, item);

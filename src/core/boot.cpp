@@ -4,6 +4,7 @@
 #include "core/root_guard.h"
 #include "engine/fast_evaluation.h"
 #include "platform/services.h"
+#include "platform/store.h"
 
 namespace {
 // One of the pieces the root's artwork places on it, built from the catalogue when absent.
@@ -32,6 +33,13 @@ void GAME_ROOT::BOOT_GAME_ROOT() {
   Services& sv = services();
   place_root_artwork();
   engine::build_evaluation_tables();  // once per run; hands are evaluated by lookup
+  // A store that cannot be written (a full disk) is told to the player once; the game goes on
+  // with the values in memory and the next save tries again.
+  std::weak_ptr<DisplayObject> weak_root = weak_from_this();
+  set_store_write_failure_hook([weak_root](const std::string&) {
+    if (auto r = std::dynamic_pointer_cast<GAME_ROOT>(weak_root.lock()))
+      r->show_band_message("Progress could not be saved!");
+  });
 
   // 1. The platform's name for analytics.
   GLB_OS = os_name_for_runtime(sv.runtime.version);

@@ -430,6 +430,7 @@ public:
   void Open_Setting_popup();
   void Show_cheat_debug();
   void Hide_cheat_debug();
+  void CONSTRUCT_POPUP_HACK_CARD();  // the cheat panel, from the settings' close in debug mode
   // Time, number and random utilities; player id.
   double TIMESPAN_CALCULATOR(const Date& a, const Date& b) const;
   std::string getHours_BetweenDates(const Date& a, const Date& b) const;

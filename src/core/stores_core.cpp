@@ -45,12 +45,12 @@ StoreList GAME_ROOT::GET__RIZUZOR_VALUE() {
   }
   double jokers = store.has("Joker_sc") ? std::trunc(stored::number_or(store.get("Joker_sc"), 0, 0)) : 1;
   return StoreList{
-      stored::number_or(store.get("Cash_amount"), first_run_cash, 0),
+      stored::amount_or(store.get("Cash_amount"), first_run_cash),
       id,
       stored::int_or(store.get("Deal_machine_click"), 0),
       GLB_Is_New_Version ? false : stored::bool_or(store.get("Ratebox_status"), false),
       stored::bool_or(store.get("Personalized_ads"), false),
-      stored::number_or(store.get("Jackpot"), first_run_jackpot, 0),
+      stored::amount_or(store.get("Jackpot"), first_run_jackpot),
       stored::int_or(store.get("Win_hand_total"), 0),
       stored::int_or(store.get("Win_double_total"), 0),
       stored::int_or(store.get("Purchase_amount"), 0),

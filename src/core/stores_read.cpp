@@ -27,10 +27,14 @@ int32_t int_or(const StoreValue& value, int32_t fallback, int32_t min, int32_t m
   return to_int32(whole);
 }
 
+double amount_or(const StoreValue& value, double fallback) {
+  std::optional<double> d = number(value);
+  return d && *d >= 0 && *d <= MAX_STORED_AMOUNT ? *d : fallback;
+}
+
 int64_t money_or(const StoreValue& value, int64_t fallback) {
   std::optional<double> d = number(value);
-  // Beyond 2^62 no reachable amount lies; such a value is a damaged one.
-  if (!d || *d < 0 || *d > 4.6e18) return fallback;
+  if (!d || *d < 0 || *d > MAX_STORED_AMOUNT) return fallback;
   return to_int64(*d);
 }
 

@@ -19,7 +19,13 @@ double number_or(const StoreValue& value, double fallback, double min = -std::nu
 // A whole number from `min` to `max`, fractions cut toward zero, else the fallback.
 int32_t int_or(const StoreValue& value, int32_t fallback, int32_t min = 0,
                int32_t max = std::numeric_limits<int32_t>::max());
-// A whole number of at least 0 in 64 bits (money totals), fractions cut, else the fallback.
+// The largest amount of money the game keeps (hundredths): beyond it a double no longer holds
+// every hundredth, so a bet would stop changing the cash. A stored amount above it is damaged.
+constexpr double MAX_STORED_AMOUNT = 9007199254740992.0;  // 2^53
+// An amount from 0 to MAX_STORED_AMOUNT (cash, jackpot), fractions kept, else the fallback.
+double amount_or(const StoreValue& value, double fallback);
+// A whole number from 0 to MAX_STORED_AMOUNT in 64 bits (money totals), fractions cut, else the
+// fallback.
 int64_t money_or(const StoreValue& value, int64_t fallback);
 // A Boolean, else the fallback (a text "false" is not taken for true).
 bool bool_or(const StoreValue& value, bool fallback);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -208,18 +209,26 @@ const Table<DetectorResults>& detector_table(DetectorKind kind) {
   return all.detectors[k];
 }
 
+void build_variant(VariantId variant, VariantTables& t) {
+  t.wild = key_wild_rank(variant);
+  t.detectors = &detector_table(detector_kind(variant));
+  for_each_representative(deals_jokers(variant), t.wild, [&](const HandSlots& hand) {
+    const int key = hand_key(hand, t.wild);
+    const DetectorResults& d = t.detectors->values[t.detectors->index[key]];
+    t.results.put(key, hand_result(hand, d, variant), same_result);
+  });
+}
+
+// The tables of each variant once built; looked up on every evaluation without a lock.
+std::array<std::atomic<const VariantTables*>, VARIANT_COUNT> ready{};
+
 const VariantTables& variant_tables(VariantId variant) {
-  AllTables& all = tables();
   const auto v = static_cast<size_t>(variant);
+  if (const VariantTables* t = ready[v].load(std::memory_order_acquire)) return *t;
+  AllTables& all = tables();
   std::call_once(all.variant_once[v], [&] {
-    VariantTables& t = all.variants[v];
-    t.wild = key_wild_rank(variant);
-    t.detectors = &detector_table(detector_kind(variant));
-    for_each_representative(deals_jokers(variant), t.wild, [&](const HandSlots& hand) {
-      const int key = hand_key(hand, t.wild);
-      const DetectorResults& d = t.detectors->values[t.detectors->index[key]];
-      t.results.put(key, hand_result(hand, d, variant), same_result);
-    });
+    build_variant(variant, all.variants[v]);
+    ready[v].store(&all.variants[v], std::memory_order_release);
   });
   return all.variants[v];
 }

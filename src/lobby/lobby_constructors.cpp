@@ -18,17 +18,13 @@ void GAME_ROOT::CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR() {
                                        [this](auto& s) { s.price_piggy_bank = GLB_PIGGY_IAP_price; });
 }
 
-void GAME_ROOT::CONSTRUCT_POPUP_USER_PROFIL() {
-  open_screen<POPUP_user_profil>(*this, "POPUP_USER_PROFIL", WhenOpen::ReorderAndRaise);
-}
+void GAME_ROOT::CONSTRUCT_POPUP_USER_PROFIL() { open_screen<POPUP_user_profil>(*this, WhenOpen::ReorderAndRaise); }
 
 void GAME_ROOT::CONSTRUCT_POPUP_AVATAR_SELECTOR() {
-  open_screen<POPUP_Avatar_selector>(*this, "Popup_avatar_selector", WhenOpen::ReorderAndRaise);
+  open_screen<POPUP_Avatar_selector>(*this, WhenOpen::ReorderAndRaise);
 }
 
-void GAME_ROOT::CONSTRUCT_POPUP_TAP_NAME() {
-  open_screen<POPUP_tap_name>(*this, "Popup_tap_name", WhenOpen::ReorderAndRaise);
-}
+void GAME_ROOT::CONSTRUCT_POPUP_TAP_NAME() { open_screen<POPUP_tap_name>(*this, WhenOpen::ReorderAndRaise); }
 
 void GAME_ROOT::CONSTRUCT_POPUP_ALL_CLASSICS() {
   open_screen<POPUP_All_best_classics>(*this, WhenOpen::ReorderAndRaise);
@@ -43,10 +39,10 @@ profil_avatar_user_widget_563* menu_widget(const GAME_ROOT& root) {
 
 void GAME_ROOT::UPDATE_GLOBAL_AVATAR_PICS(const std::string& symbol) {
   if (auto* widget = menu_widget(*this)) widget->load_sprite_avatar(symbol);
-  if (auto* profile = child_as<POPUP_user_profil>("POPUP_USER_PROFIL")) profile->load_sprite_avatar(symbol);
+  if (auto* profile = find_screen<POPUP_user_profil>(*this)) profile->load_sprite_avatar(symbol);
 }
 
 void GAME_ROOT::UPDATE_NAME_AVATAR() {
   if (auto* widget = menu_widget(*this)) widget->load_update_name_avatar();
-  if (auto* profile = child_as<POPUP_user_profil>("POPUP_USER_PROFIL")) profile->load_update_name_avatar();
+  if (auto* profile = find_screen<POPUP_user_profil>(*this)) profile->load_update_name_avatar();
 }

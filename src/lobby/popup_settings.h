@@ -1,9 +1,40 @@
 #pragma once
-// The settings screen "Popup_Settings" (its switches, id and version are built with the settings).
+// The settings screen "Popup_Settings": the sound-effects and music switches (kept in the root,
+// never stored), the player id, the version and the terms link. Its close opens the cheat panel
+// first when the debug switch is on.
+#include <string>
+#include <string_view>
+
 #include "ui/screen.h"
 
-class POPUP_Settings : public PlaceholderScreen {
+// The content box "UI_box": writes the terms link, which opens the terms page in the browser.
+class UI_Box_Settings_486 : public MovieClip {
 public:
-  POPUP_Settings() : PlaceholderScreen("POPUP_Settings", "Btn_Settings_Close") {}
-  void kill_popup_settings() { close(); }
+  std::string class_name() const override { return "UI_Box_Settings_486"; }
+  void setup() override;
 };
+
+class POPUP_Settings : public Screen {
+public:
+  static constexpr std::string_view DISPLAY_NAME = "Popup_Settings";
+  POPUP_Settings();
+  void setup() override;
+  void dismiss() override { call_kill_popup_settings(); }
+
+  void Play_All_Sounds_FX();
+  void Stop_All_Sounds_FX();
+  void Play_Song();
+  void Stop_Song();
+  void DISPLAY_BTN_SoundFX_ON();
+  void DISPLAY_BTN_SoundFX_OFF();
+  void DISPLAY_BTN_SONG_ON();
+  void DISPLAY_BTN_SONG_OFF();
+  void call_kill_popup_settings();
+  void kill_popup_settings();
+
+private:
+  void show_pair(const char* on, const char* off, bool is_on);
+};
+
+// The settings box's terms text: one paragraph with the bold "Terms of Services" link.
+extern const char* const settings_terms_html;

@@ -1,10 +1,12 @@
 #include "platform/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <vector>
 
@@ -49,13 +51,25 @@ int fsync_retrying(int fd) {
   return r;
 }
 
+// A fresh temporary name beside `path`, never one that exists: created with O_EXCL and
+// O_NOFOLLOW, so a file or link left in its place is never written through.
+int create_temporary(const std::string& path, std::string& tmp) {
+  static unsigned counter = 0;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tmp = path + ".tmp." + std::to_string(::getpid()) + "." + std::to_string(++counter);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
+}
+
 }  // namespace
 
 bool write_file_atomically(const std::string& path, const std::string& data) {
   if (path.empty()) return false;
-  const std::string tmp = path + ".tmp";
+  std::string tmp;
   {
-    Fd out(::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+    Fd out(create_temporary(path, tmp));
     if (out.fd < 0) return false;
     bool ok = write_all(out.fd, data) && fsync_retrying(out.fd) == 0;
     ok = out.close_checked() && ok;
@@ -76,14 +90,28 @@ bool write_file_atomically(const std::string& path, const std::string& data) {
   return true;
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-  Fd in(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+std::string free_aside_name(const std::string& base) {
+  std::error_code ec;
+  if (!fs::exists(fs::symlink_status(base, ec))) return base;
+  for (int n = 1; n < 10000; ++n) {
+    std::string candidate = base + "." + std::to_string(n);
+    if (!fs::exists(fs::symlink_status(candidate, ec))) return candidate;
+  }
+  return base + "." + std::to_string(::getpid());
+}
+
+// Opened without blocking (a named pipe in the file's place would otherwise hang the start)
+// and checked to be a regular file before anything is read; never more than `max_bytes`.
+std::optional<std::string> read_file(const std::string& path, size_t max_bytes) {
+  Fd in(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
   if (in.fd < 0) return std::nullopt;
   struct stat st {};
   if (::fstat(in.fd, &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  if (static_cast<uintmax_t>(st.st_size) > max_bytes) return std::nullopt;
   std::string data;
   char buffer[16384];
   for (;;) {
+    if (data.size() > max_bytes) return std::nullopt;  // grew while being read
     ssize_t n = ::read(in.fd, buffer, sizeof buffer);
     if (n < 0) {
       if (errno == EINTR) continue;
@@ -134,4 +162,17 @@ bool AppFiles::exists(const std::string& relative_path) const {
   std::optional<std::string> path = resolve(relative_path);
   std::error_code ec;
   return path && fs::is_regular_file(*path, ec);
+}
+
+bool lock_data_folder(const std::string& folder) {
+  std::error_code ec;
+  fs::create_directories(folder, ec);
+  const std::string path = folder + "/.lock";
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) return true;  // a folder that cannot hold a lock file: nothing to guard against
+  if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    ::close(fd);
+    return errno != EWOULDBLOCK;
+  }
+  return true;  // the descriptor stays open, holding the lock, until the process ends
 }

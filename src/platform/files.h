@@ -1,5 +1,6 @@
 #pragma once
 // App-private text files, confined to the data folder ("Preferences/version.txt").
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -17,6 +18,19 @@ private:
   std::string folder_;
 };
 
-// Writes `data` to `path` through a synced temporary file and a rename.
+// The largest store, settings or app file read: anything larger is treated as damaged, so a
+// huge file can neither exhaust memory nor stop the start.
+constexpr size_t MAX_READ_BYTES = 4 * 1024 * 1024;
+
+// Writes `data` to `path` through a synced temporary file of a fresh name and a rename.
 bool write_file_atomically(const std::string& path, const std::string& data);
-std::optional<std::string> read_file(const std::string& path);
+// `base`, or `base.1`, `base.2` ...: the first name nothing stands at, for setting a damaged
+// file aside without a clash.
+std::string free_aside_name(const std::string& base);
+// The content of a regular file of at most `max_bytes`; null otherwise (missing, unreadable,
+// a pipe, a folder, too large).
+std::optional<std::string> read_file(const std::string& path, size_t max_bytes = MAX_READ_BYTES);
+
+// Takes an exclusive advisory lock on `folder`/.lock for the life of the process (released by
+// the system when it ends); false when another process holds it.
+bool lock_data_folder(const std::string& folder);

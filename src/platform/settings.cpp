@@ -1,5 +1,7 @@
 #include "platform/settings.h"
 
+#include <filesystem>
+#include <new>
 #include <nlohmann/json.hpp>
 
 #include "platform/files.h"
@@ -17,10 +19,22 @@ Settings::Settings()
           {"social_app_id", ""},
       } {}
 
+// Anything but a readable regular file of a sane size (a pipe, a folder, a huge file) is set
+// aside so it cannot stop a later start either; the defaults stand.
 void Settings::load_file(const std::string& path) {
+  std::error_code ec;
+  if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
   std::optional<std::string> text = read_file(path);
-  if (!text) return;
-  nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+  if (!text) {
+    std::filesystem::rename(path, free_aside_name(path + ".bad"), ec);
+    return;
+  }
+  nlohmann::json j;
+  try {
+    j = nlohmann::json::parse(*text, nullptr, false);
+  } catch (const std::bad_alloc&) {
+    return;
+  }
   if (j.is_discarded() || !j.is_object()) return;
   for (auto it = j.begin(); it != j.end(); ++it) {
     if (it->is_string()) values_[it.key()] = it->get<std::string>();

@@ -83,6 +83,25 @@ void Stage::remove_resize_listener(int id) {
   std::erase_if(resize_listeners_, [id](const ResizeListener& l) { return l.id == id; });
 }
 
+void Stage::key_typed(const std::string& key) {
+  DisplayPtr keep = weak_from_this().lock();
+  run_listeners(
+      key_listeners_, [](const KeyListener&) { return true; }, [&key](auto& fn) { fn(key); });
+  setup_queue().drain();
+}
+
+int Stage::add_key_listener(std::function<void(const std::string&)> fn, std::weak_ptr<void> owner) {
+  if (!fn) return 0;
+  int id = next_listener_id_++;
+  bool has_owner = !is_empty_owner(owner);
+  key_listeners_.push_back({id, std::move(fn), std::move(owner), has_owner});
+  return id;
+}
+
+void Stage::remove_key_listener(int id) {
+  std::erase_if(key_listeners_, [id](const KeyListener& l) { return l.id == id; });
+}
+
 int Stage::add_stage_listener(EventType type, std::function<void(PointerEvent&)> fn, std::weak_ptr<void> owner) {
   if (!fn) return 0;
   int id = next_listener_id_++;

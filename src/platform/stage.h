@@ -41,6 +41,10 @@ public:
   // Stage-wide listeners: see every event of their type, after bubbling; never swallow it.
   int add_stage_listener(EventType type, std::function<void(PointerEvent&)> fn, std::weak_ptr<void> owner = {});
   void remove_stage_listener(int id);
+  // Keys typed on a physical keyboard: one character ("a", "7", " "), or "backspace" or "enter".
+  void key_typed(const std::string& key);
+  int add_key_listener(std::function<void(const std::string&)> fn, std::weak_ptr<void> owner = {});
+  void remove_key_listener(int id);
   // The topmost visible, mouse-enabled object under a stage point (null over bare stage).
   DisplayObject* object_under(double x, double y);
   // Anything changed since the last draw (set by the tree, cleared by the renderer).
@@ -61,6 +65,13 @@ private:
     std::weak_ptr<void> owner;
     bool has_owner;
   };
+  struct KeyListener {
+    int id;
+    std::function<void(const std::string&)> fn;
+    std::weak_ptr<void> owner;
+    bool has_owner;
+  };
+  std::vector<KeyListener> key_listeners_;
   int width_ = 1136, height_ = 640;
   std::weak_ptr<DisplayObject> pressed_;
   int next_listener_id_ = 1;

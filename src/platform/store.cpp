@@ -1,10 +1,14 @@
 #include "platform/store.h"
 
+#include <unistd.h>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
+#include <new>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/files.h"
 #include "platform/numbers.h"
@@ -231,11 +235,38 @@ const StoreValue& Store::get(const std::string& key) const {
   return it == values_.end() ? null_value : it->second;
 }
 
+namespace {
+std::function<void(const std::string&)>& write_failure_hook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+}  // namespace
+
+void set_store_write_failure_hook(std::function<void(const std::string&)> hook) {
+  write_failure_hook() = std::move(hook);
+}
+
 bool Store::flush() {
   if (path_.empty()) return false;
   std::error_code ec;
   fs::create_directories(fs::path(path_).parent_path(), ec);
-  return write_file_atomically(path_, store_json::encode(values_));
+  bool ok = false;
+  try {
+    ok = write_file_atomically(path_, store_json::encode(values_));
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  if (ok) {
+    failure_reported_ = false;
+    return true;
+  }
+  if (!failure_reported_) {
+    failure_reported_ = true;
+    std::fprintf(stderr, "store %s: could not be saved; kept in memory and tried again at the next save\n",
+                 name_.c_str());
+    if (auto& hook = write_failure_hook()) hook(name_);
+  }
+  return false;
 }
 
 namespace {
@@ -269,18 +300,32 @@ Store& Stores::open(const std::string& name) {
   store->path_ = stem + ".json";
 
   std::error_code ec;
-  // A temporary file left by an interrupted flush is never the real copy.
-  fs::remove(store->path_ + ".tmp", ec);
+  // Temporary files left by an interrupted flush are never the real copy (links are removed,
+  // not followed).
+  const std::string tmp_prefix = file_stem(name) + ".json.tmp";
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec))
+    if (it->path().filename().string().rfind(tmp_prefix, 0) == 0) fs::remove(it->path(), ec);
+  ec.clear();
   if (fs::exists(fs::symlink_status(store->path_, ec))) {
     std::optional<std::string> text = read_file(store->path_);
-    if (!text || !store_json::decode(*text, store->values_)) {
-      // Set the damaged copy aside for inspection; the store reads as empty.
+    bool read = false;
+    try {
+      read = text && store_json::decode(*text, store->values_);
+    } catch (const std::bad_alloc&) {
+      read = false;
+    }
+    if (!read) {
+      // Set the damaged copy (or whatever stands in its place) aside for inspection under a
+      // free name; the store reads as empty and its next flush writes a fresh file.
       store->values_.clear();
-      fs::rename(store->path_, stem + ".bad", ec);
-      if (ec)
-        std::fprintf(stderr, "store %s: damaged file could not be set aside\n", file_stem(name).c_str());
-      else
+      const std::string aside = free_aside_name(stem + ".bad");
+      fs::rename(store->path_, aside, ec);
+      if (ec) {
+        fs::remove_all(store->path_, ec);
+        std::fprintf(stderr, "store %s: damaged file could not be set aside; removed\n", file_stem(name).c_str());
+      } else {
         std::fprintf(stderr, "store %s: damaged file set aside\n", file_stem(name).c_str());
+      }
     }
   }
   Store& ref = *store;

@@ -4,6 +4,7 @@
 // file, syncs it and renames it over the old one; a damaged file is set aside as NAME.bad
 // and the store then reads as empty.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -56,12 +57,15 @@ public:
   void clear() { values_.clear(); }
   const std::map<std::string, StoreValue>& values() const { return values_; }
   // Writes the store to disk atomically; false when the write failed (the old copy stays).
+  // A failure is reported once (stderr and the write-failure hook) until a write succeeds;
+  // the values stay in memory and the next flush tries again.
   bool flush();
 
 private:
   friend class Stores;
   std::string name_;
   std::string path_;
+  bool failure_reported_ = false;
   std::map<std::string, StoreValue> values_;
 };
 
@@ -77,6 +81,10 @@ private:
   std::string folder_;
   std::map<std::string, std::unique_ptr<Store>> open_;
 };
+
+// Called once per store that cannot be written (a full disk, a folder in its place), with the
+// store's name; the game shows the player a message. Empty: only stderr.
+void set_store_write_failure_hook(std::function<void(const std::string&)> hook);
 
 // JSON form of values, shared with the script runner's output.
 namespace store_json {

@@ -1,14 +1,28 @@
 #pragma once
-// The statistics screen "popup_Stat_mission" (its counts and tabs are built with the statistics).
+// The statistics screen "popup_Stat_mission": the lifetime totals and the counts of each
+// winning hand in two tabs, Classic and Wild, read when the screen opens or a tab is chosen.
 #include <string_view>
 
 #include "ui/screen.h"
 
-class POPUP_Stat_Mission : public PlaceholderScreen {
+class POPUP_Stat_Mission : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_Stat_mission";
+  POPUP_Stat_Mission();
+  void setup() override;
   bool closes_on_lobby_road() const override { return true; }
   void dismiss() override { kill_popup_stats(); }
-  POPUP_Stat_Mission() : PlaceholderScreen("POPUP_Stat_Mission", "Btn_Settings_Close") {}
-  void kill_popup_stats() { close(); }
+
+  void Classic_mode_stat();
+  void Wild_mode_stat();
+  void kill_popup_stats();
+
+private:
+  // Label and count of each of the twelve cells, columns first (c1r1, c2r1 ... c6r2);
+  // a null count writes an empty text.
+  struct Cell {
+    const char* label;
+    const int32_t* count;
+  };
+  void write_table(const Cell (&cells)[12], const char* chosen_tab, const char* other_tab);
 };

@@ -19,9 +19,7 @@ void GAME_ROOT::CONSTRUCT_Popup_info_flash_piggy() {
   open_flash_notice<POPUP_info_flash_piggy>(*this, "popup_info_flash_piggy");
 }
 
-void GAME_ROOT::CONSTRUCT_Popup_Stats_mission() {
-  open_screen<POPUP_Stat_Mission>(*this, "popup_Stat_mission", WhenOpen::Nothing);
-}
+void GAME_ROOT::CONSTRUCT_Popup_Stats_mission() { open_screen<POPUP_Stat_Mission>(*this, WhenOpen::Nothing); }
 
 void GAME_ROOT::CONSTRUCT_popup_info_jackpot_piggy_clover() {
   open_screen<POPUP_info_jackpot_piggy_clover>(*this, "popup_info_jackpot_piggy_clover", WhenOpen::Nothing,

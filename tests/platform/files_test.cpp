@@ -49,10 +49,17 @@ TEST_F(FilesTest, RefusesPathsThatLeaveTheDataFolder) {
 TEST_F(FilesTest, AtomicWriteFailsCleanlyAndKeepsTheOldCopy) {
   const std::string path = root + "/data/file.txt";
   ASSERT_TRUE(write_file_atomically(path, "old"));
-  // A folder standing where the temporary file goes makes the write fail.
+  // Whatever stands where an old temporary file went no longer blocks a write.
   fs::create_directories(path + ".tmp/inside");
-  EXPECT_FALSE(write_file_atomically(path, "new"));
-  EXPECT_EQ(read_file(path), "old");
+  EXPECT_TRUE(write_file_atomically(path, "new"));
+  EXPECT_EQ(read_file(path), "new");
+  // A folder standing in the file's own place makes the write fail, and no temporary stays.
+  const std::string blocked = root + "/data/blocked.txt";
+  fs::create_directories(blocked + "/inside");
+  EXPECT_FALSE(write_file_atomically(blocked, "x"));
+  EXPECT_TRUE(fs::is_directory(blocked + "/inside"));
+  for (const auto& entry : fs::directory_iterator(root + "/data"))
+    EXPECT_EQ(entry.path().filename().string().rfind("blocked.txt.tmp", 0), std::string::npos);
   EXPECT_FALSE(write_file_atomically(root + "/missing/file.txt", "x"));
   EXPECT_EQ(read_file(root + "/data"), std::nullopt);  // a folder is not a file
 }

@@ -9,6 +9,7 @@
 #include <random>
 
 #include "../support/game_fixture.h"
+#include "ui/screen.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ void check_money(const GAME_ROOT& game, int step) {
 }
 
 TEST_F(RandomTapsTest, ThousandsOfRandomInputsKeepTheMoneySoundAndTheStoresReadable) {
+  clear_missing_part_warnings();
   boot();
   advance(2500);
   // Through the terms, to the lobby, then anywhere the taps lead.
@@ -60,10 +62,25 @@ TEST_F(RandomTapsTest, ThousandsOfRandomInputsKeepTheMoneySoundAndTheStoresReada
     const double roll = unit(rng);
     Stage& stage = *services().stage;
     // Half of the taps go to the controls a player uses most, so hands really get played.
-    const char* const aimed[] = {
-        "bottom_HUD_Actionphase/BTN_Deal", "Board_Container/CARD_on_SLOT1", "bottom_HUD_Actionphase/BTN_Double_yes",
-        "popup_gameplay_selector/UI_box/btn_jack_or_better", "popup_gameplay_selector/UI_box/btn_deuces_wild"};
-    DisplayObject* target = at(aimed[static_cast<size_t>(unit(rng) * 5) % 5]);
+    // The menu's and the bar's doors lead to every screen the game can reach.
+    const char* const aimed[] = {"bottom_HUD_Actionphase/BTN_Deal",
+                                 "Board_Container/CARD_on_SLOT1",
+                                 "bottom_HUD_Actionphase/BTN_Double_yes",
+                                 "popup_gameplay_selector/UI_box/btn_jack_or_better",
+                                 "popup_gameplay_selector/UI_box/btn_deuces_wild",
+                                 "bottom_HUD_Actionphase/BTN_Deal",
+                                 "popup_gameplay_selector/UI_box/btn_all_classics",
+                                 "popup_gameplay_selector/UI_box/btn_lucky_clover",
+                                 "popup_gameplay_selector/UI_box/btn_tournament",
+                                 "popup_gameplay_selector/BTN_gift_coin",
+                                 "popup_gameplay_selector/BTN_COLLECTION",
+                                 "popup_gameplay_selector/BTN_bonus_connect",
+                                 "popup_gameplay_selector/BTN_Widget_avatar",
+                                 "popup_gameplay_selector/BTN_Settings",
+                                 "bottom_HUD_Actionphase/BTN_Stat_Mission",
+                                 "bottom_HUD_Actionphase/BTN_lobby_back"};
+    constexpr size_t aimed_count = sizeof aimed / sizeof aimed[0];
+    DisplayObject* target = at(aimed[static_cast<size_t>(unit(rng) * aimed_count) % aimed_count]);
     DisplayObject* top = root->numChildren() ? root->getChildAt(root->numChildren() - 1) : nullptr;
     DisplayObject* dismiss = top ? dismiss_button(*top) : nullptr;
     if (roll < 0.15 && dismiss && shown_object(dismiss)) {
@@ -83,15 +100,18 @@ TEST_F(RandomTapsTest, ThousandsOfRandomInputsKeepTheMoneySoundAndTheStoresReada
       services().lifecycle.raise_deactivate();
       services().lifecycle.raise_activate();
     } else if (roll < 0.99) {
-      // The device clock is set back or forward by up to two days while the game runs.
+      // The device clock is set back or forward by up to two days, or by a year, while the game
+      // runs.
       ManualClock& clock = *services().manual_clock;
-      clock.set(clock.now_ms() + (unit(rng) - 0.5) * 4 * 86400 * 1000);
+      const double span = unit(rng) < 0.2 ? 365.0 * 2 : 4;
+      clock.set(clock.now_ms() + (unit(rng) - 0.5) * span * 86400 * 1000);
     } else {
       advance(3600 * 1000 * unit(rng));  // an hour away or less, in one jump
     }
     if (root->GLB_ROUND_STEP == 2 && !dealt_this_hand) ++hands_dealt;
     dealt_this_hand = root->GLB_ROUND_STEP == 2;
     check_money(*root, step);
+    ASSERT_TRUE(missing_part_warnings().empty()) << "step " << step << ": " << missing_part_warnings().front();
     if (HasFatalFailure()) return;
   }
 

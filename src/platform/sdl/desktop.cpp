@@ -403,6 +403,17 @@ private:
       case SDL_FINGERMOTION:
         finger(e.tfinger, e.type);
         break;
+      case SDL_TEXTINPUT:
+        // Printable keys as text (shift and layout applied); one event per character typed.
+        for (const char* c = e.text.text; *c; ++c)
+          if (static_cast<unsigned char>(*c) < 0x80) s_.stage->key_typed(std::string(1, *c));
+        redraw_ = true;
+        break;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_BACKSPACE) s_.stage->key_typed("backspace");
+        if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) s_.stage->key_typed("enter");
+        redraw_ = true;
+        break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         tree_->drop_textures();

@@ -1,0 +1,86 @@
+#include "lobby/popup_settings.h"
+
+#include "core/game_root.h"
+#include "lobby/first_use_screen.h"
+#include "platform/text.h"
+#include "ui/adopt_part.h"
+
+const char* const settings_terms_html =
+    "<p><a href=\"event:terms\"><font color=\"#FEF17A\"><b>Terms of Services</b></font></a></p>";
+
+void UI_Box_Settings_486::setup() {
+  auto* terms = child_as<TextField>("Terms_info_txt");
+  if (!terms) return;
+  terms->htmlText(settings_terms_html);
+  std::weak_ptr<DisplayObject> weak = terms->weak_from_this();
+  terms->addEventListener(
+      EventType::Tap,
+      [weak](PointerEvent& e) {
+        auto field = std::dynamic_pointer_cast<TextField>(weak.lock());
+        if (field) open_terms_link(field->link_at(field->globalToLocal({e.stageX, e.stageY})));
+      },
+      weak);
+}
+
+POPUP_Settings::POPUP_Settings() : Screen("POPUP_Settings", "POPUP_Settings") {}
+
+void POPUP_Settings::setup() {
+  GAME_ROOT* r = root();
+  if (!r || closing()) return;
+  adopt_part<UI_Box_Settings_486>(*this, "UI_box", "UI_Box_Settings_486");
+  setup_modal("Btn_Settings_Close", [this] { call_kill_popup_settings(); });
+  r->SOUNDFX_ON ? DISPLAY_BTN_SoundFX_ON() : DISPLAY_BTN_SoundFX_OFF();
+  r->SONG_ON ? DISPLAY_BTN_SONG_ON() : DISPLAY_BTN_SONG_OFF();
+  if (auto* id = need<TextField>("UI_box/App_ID_txt")) id->text(r->GLB_User_ID);
+  if (auto* version = need<TextField>("UI_box/Version_txt")) version->text(r->GLB_version_setting);
+  on_tap(need("UI_box/BTN_SOUNDFX_OFF"), [this] { Play_All_Sounds_FX(); });
+  on_tap(need("UI_box/BTN_SOUNDFX_ON"), [this] { Stop_All_Sounds_FX(); });
+  on_tap(need("UI_box/BTN_SONG_OFF"), [this] { Play_Song(); });
+  on_tap(need("UI_box/BTN_SONG_ON"), [this] { Stop_Song(); });
+  need("UI_box/Terms_info_txt");
+}
+
+void POPUP_Settings::show_pair(const char* on, const char* off, bool is_on) {
+  if (DisplayObject* b = part(std::string("UI_box/") + on)) b->visible = is_on;
+  if (DisplayObject* b = part(std::string("UI_box/") + off)) b->visible = !is_on;
+}
+
+void POPUP_Settings::DISPLAY_BTN_SoundFX_ON() { show_pair("BTN_SOUNDFX_ON", "BTN_SOUNDFX_OFF", true); }
+void POPUP_Settings::DISPLAY_BTN_SoundFX_OFF() { show_pair("BTN_SOUNDFX_ON", "BTN_SOUNDFX_OFF", false); }
+void POPUP_Settings::DISPLAY_BTN_SONG_ON() { show_pair("BTN_SONG_ON", "BTN_SONG_OFF", true); }
+void POPUP_Settings::DISPLAY_BTN_SONG_OFF() { show_pair("BTN_SONG_ON", "BTN_SONG_OFF", false); }
+
+void POPUP_Settings::Play_All_Sounds_FX() {
+  if (GAME_ROOT* r = root()) r->SOUNDFX_ON = true;
+  DISPLAY_BTN_SoundFX_ON();
+}
+
+void POPUP_Settings::Stop_All_Sounds_FX() {
+  if (GAME_ROOT* r = root()) r->SOUNDFX_ON = false;
+  DISPLAY_BTN_SoundFX_OFF();
+}
+
+void POPUP_Settings::Play_Song() {
+  if (GAME_ROOT* r = root()) {
+    r->SONG_ON = true;
+    r->Play_SONG();
+  }
+  DISPLAY_BTN_SONG_ON();
+}
+
+void POPUP_Settings::Stop_Song() {
+  if (GAME_ROOT* r = root()) {
+    r->SONG_ON = false;
+    r->Stop_SONG();
+  }
+  DISPLAY_BTN_SONG_OFF();
+}
+
+void POPUP_Settings::call_kill_popup_settings() { kill_popup_settings(); }
+
+void POPUP_Settings::kill_popup_settings() {
+  if (closing()) return;
+  if (GAME_ROOT* r = root(); r && r->GLB_DEBUG_MODE) r->CONSTRUCT_POPUP_HACK_CARD();
+  if (DisplayObject* button = part("Btn_Settings_Close")) button->visible = false;
+  close();
+}

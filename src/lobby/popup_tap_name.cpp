@@ -1,0 +1,123 @@
+#include "lobby/popup_tap_name.h"
+
+#include <cctype>
+
+#include "core/game_root.h"
+#include "platform/services.h"
+#include "platform/text.h"
+#include "ui/adopt_part.h"
+
+std::string name_from_field(const std::string& text) {
+  std::string name = text;
+  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+  return name;
+}
+
+// ---- the keyboard box ----
+
+void UI_Box_Keyboard_user_profil_398::setup() {
+  MAX_CHARS = 15;
+  field_ = child_as<TextField>("field_name_txt");
+  keyboard_ = child_as<Sprite>("keyboard");
+  if (!field_ || !keyboard_) return;
+  if (const GAME_ROOT* r = game_root()) field_->text(r->GLB_NAME_AVATAR);
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  addEventListener(
+      EventType::Press, [this](PointerEvent& e) { keyPressed(e.target); }, self);
+  services().stage->add_key_listener([this](const std::string& key) { key_typed(key); }, self);
+}
+
+DisplayObject* UI_Box_Keyboard_user_profil_398::key_named(const std::string& name) const {
+  if (!keyboard_ || name.empty()) return nullptr;
+  for (const DisplayPtr& child : keyboard_->children())
+    if (child->name == name) return child.get();
+  return nullptr;
+}
+
+void UI_Box_Keyboard_user_profil_398::keyPressed(DisplayObject* target) {
+  if (!keyboard_ || !held_.expired()) return;  // one key at a time
+  // The key is the clip of the keyboard that holds the object under the pointer.
+  DisplayObject* key = target;
+  while (key && key->parent() != keyboard_) key = key->parent();
+  if (!key || key_named(key->name) != key) return;
+  key->scaleX = key->scaleY = 0.8;
+  key->colorTransform = ColorTransform::tint(0x000000, 0.6);
+  held_ = key->weak_from_this();
+  std::weak_ptr<DisplayObject> self = weak_from_this();
+  for (EventType type : {EventType::Release, EventType::ReleaseOutside})
+    key->addEventListener(
+        type, [this](PointerEvent&) { released(); }, self);
+  act(key->name);
+}
+
+void UI_Box_Keyboard_user_profil_398::released() {
+  auto key = held_.lock();
+  held_.reset();
+  if (!key) return;
+  key->scaleX = key->scaleY = 1;
+  key->colorTransform = ColorTransform{};
+  key->removeAllEventListeners();
+}
+
+// A physical key acts as the key clip of the same character, with a short press feedback.
+void UI_Box_Keyboard_user_profil_398::key_typed(const std::string& key) {
+  if (!keyboard_ || !held_.expired()) return;
+  std::string name;
+  if (key == "enter")
+    name = "ok_key";
+  else if (key == "backspace")
+    name = "del_key";
+  else if (key == " ")
+    name = "space_key";
+  else if (key.size() == 1 && std::isalnum(static_cast<unsigned char>(key[0])))
+    name = std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])))) + "_key";
+  DisplayObject* clip = key_named(name);
+  if (!clip) return;
+  kill_tweens_of(clip);
+  clip->scaleX = clip->scaleY = 0.8;
+  tween(clip->weak_from_this().lock(), 0.15, {.scaleX = 1, .scaleY = 1}, Ease::QuartOut);
+  act(name);
+}
+
+bool UI_Box_Keyboard_user_profil_398::act(const std::string& key_name) {
+  if (!field_) return true;
+  const std::string text = field_->text();
+  if (key_name == "ok_key") {
+    if (auto key = held_.lock()) key->removeAllEventListeners();
+    GAME_ROOT* r = game_root();
+    if (!r) return false;
+    r->GLB_NAME_AVATAR = name_from_field(text);
+    r->UPDATE_NAME_AVATAR();
+    if (auto* panel = dynamic_cast<POPUP_tap_name*>(parent())) panel->kill_popup_settings();
+    return false;
+  }
+  if (key_name == "del_key") {
+    if (!text.empty()) field_->text(text.substr(0, text.size() - 1));
+  } else if (key_name == "space_key") {
+    if (text.size() + 1 <= MAX_CHARS) field_->text(text + " ");
+  } else if (text.size() + 1 <= MAX_CHARS) {
+    field_->text(text + key_name.substr(0, 1));
+  }
+  return true;
+}
+
+// ---- the panel ----
+
+POPUP_tap_name::POPUP_tap_name() : Screen("POPUP_tap_name", "POPUP_tap_name") {}
+
+void POPUP_tap_name::setup() {
+  if (!root() || closing()) return;
+  layout_backdrop(0.6);
+  adopt_part<UI_Box_Keyboard_user_profil_398>(*this, "UI_box", "UI_Box_Keyboard_user_profil_398");
+  need<UI_Box_Keyboard_user_profil_398>("UI_box");
+  need("UI_box/field_name_txt");
+  need("UI_box/keyboard/ok_key");
+  DisplayObject* box = layout_box();
+  if (box) {
+    const double centre_y = box->y;
+    box->y = services().stage->stageHeight();
+    tween(child_ptr(box), 0.6, {.y = centre_y}, Ease::QuartOut);
+  }
+}
+
+void POPUP_tap_name::kill_popup_settings() { close(); }
