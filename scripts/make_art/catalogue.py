@@ -6,6 +6,7 @@ import sys
 
 import families
 import icons
+import particles_art
 import pictures
 import screens_lobby
 import screens_play
@@ -42,7 +43,7 @@ def sections():
         ("Play screen", play),
         ("Cards", families.card_symbols()),
         ("Table backgrounds", families.background_symbols()),
-        ("Particles", families.particle_symbols()),
+        ("Particles", {**families.particle_symbols(), **particles_art.particle_symbols()}),
         ("Lobby", screens_lobby.lobby_symbols()),
     ]
 
@@ -109,6 +110,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(particles_art.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -147,6 +149,7 @@ def build(asset_dir):
     art = dict(families.family_art())
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
+    art.update({n: f() for n, f in particles_art.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)

@@ -81,6 +81,15 @@ std::optional<double> Scheduler::next_due() const {
   return best;
 }
 
+size_t Scheduler::pending_count() const {
+  size_t n = 0;
+  for (const auto& [handle, c] : calls_)
+    if (!(c.has_owner && c.owner.expired())) ++n;
+  for (const auto& tw : tweens_)
+    if (!tw->dead && !tw->target.expired()) ++n;
+  return n;
+}
+
 void Scheduler::finish_callback() {
   if (!after_callback) return;
   auto hook = after_callback;  // the hook may replace itself

@@ -46,6 +46,9 @@ public:
   // Time of the next due item (timer, delayed call, tween end), or nullopt.
   std::optional<double> next_due() const;
   bool has_running_tweens() const;
+  // Delayed calls, repeating items and tweens still to run (those of a vanished owner or target
+  // not counted).
+  size_t pending_count() const;
 
   // Delayed calls. An owner that has been destroyed cancels the call; a tag lets
   // callers cancel "the pending call to X".
