@@ -4,18 +4,17 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "app/script_json.h"
 #include "core/game_root.h"
 #include "core/start.h"
-#include "platform/services.h"
 #include "platform/sdl/render.h"
+#include "platform/services.h"
 
 namespace {
 

@@ -80,8 +80,8 @@ nlohmann::json record_json(const LeaderboardRow& row) {
 }
 
 nlohmann::json record_json(const ShopCatalogRow& row) {
-  return {{"_ID_icon", row.ID_icon},       {"_Title_item", row.Title_item}, {"_Description", row.Description},
-          {"_Linkage", row.Linkage},       {"_Purchased", row.Purchased},   {"_Price", row.Price}};
+  return {{"_ID_icon", row.ID_icon}, {"_Title_item", row.Title_item}, {"_Description", row.Description},
+          {"_Linkage", row.Linkage}, {"_Purchased", row.Purchased},   {"_Price", row.Price}};
 }
 
 nlohmann::json record_json(const ShopTableRow& row) {

@@ -2,10 +2,9 @@
 // Bindings of GAME_ROOT fields that bind_field does not cover: untyped numbers, and
 // read-only JSON views of records, display objects, timers, stores and text formats.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "core/records.h"
 #include "platform/display.h"

@@ -32,9 +32,8 @@ public:
   // ==== Fields: game state and start-up ====
   // Money in hundredths of the displayed dollar; gains and totals in 64 bits.
   double GLB_CASH_AMOUNT = 2200;
-  std::vector<double> GLB_ARR_DICO_BET_VALUES{1,       5,       25,       100,      500,      2500,
-                                              10000,   50000,   100000,   500000,   1000000,  2500000,
-                                              5000000, 10000000, 50000000, 100000000};
+  std::vector<double> GLB_ARR_DICO_BET_VALUES{1,      5,      25,      100,     500,     2500,     10000,    50000,
+                                              100000, 500000, 1000000, 2500000, 5000000, 10000000, 50000000, 100000000};
   double GLB_MISE_ID = 2;
   double GLB_MISE_VALUE = 25;
   double GLB_BET_MULTIPLIER = 2;
@@ -571,8 +570,8 @@ public:
   // Outcome shaping (root_shaping.cpp), the double-up (root_double_up*.cpp) and the results of
   // the two modes (root_results_modes.cpp).
   bool CHECK_CLOVER_HACK();
-  bool shaping_applies() const;          // this draw is judged (lucky-clover game, or losses above the limit)
-  int32_t shaping_retry_limit() const;   // the limit as the last judgement left it
+  bool shaping_applies() const;         // this draw is judged (lucky-clover game, or losses above the limit)
+  int32_t shaping_retry_limit() const;  // the limit as the last judgement left it
   void shaping_after_draw(bool shaped, bool last_rejected);
   void DOUBLE_GAIN_PROPOSAL();
   void LAUNCH_DOUBLE_PHASE();  // the bar's yes: the stake and the double-up cards
@@ -625,8 +624,8 @@ public:
   void Emit_topping_confetti_velvo_fx(double x, double y);
   void CONSTRUCT_BLOCK_notif_coin_win(int64_t amount);
   void Construct_POPUP_GAIN_JACKPOT();
-  void update_gauge_posing(DisplayObject& gauge);      // the gauge's UPDATE_GAUGE_POSING
-  void apply_bar_button_states();                      // the bar's five CHECK_..._STATUS_TO_APPLY
+  void update_gauge_posing(DisplayObject& gauge);         // the gauge's UPDATE_GAUGE_POSING
+  void apply_bar_button_states();                         // the bar's five CHECK_..._STATUS_TO_APPLY
   void update_main_menu_cash_gauge(DisplayObject& menu);  // the main menu's UPDATE_cash_gauge
 
   // ==== Methods: play screen and effects (src/table) ====
@@ -724,7 +723,7 @@ public:
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
   // Loaded at start-up (generated_players.cpp) and closed by the lobby road (screen_closers.cpp).
   void INIT_GLB_ARRAY_LEADERBOARD_GEN_COLLECTION_DICTIONNARY();
-  void SAVE_FAKE_LEADERBOARD();  // generated_players.cpp
+  void SAVE_FAKE_LEADERBOARD();                                                  // generated_players.cpp
   void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(int32_t target_rank);  // score_moves.cpp
   // The round screens the bar opens (round_screens_calls.cpp).
   void CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT();
@@ -740,7 +739,7 @@ public:
   // rating_social.cpp) and closed by the lobby road (screen_closers.cpp).
   void INIT_GLB_ARRAY_IAP_DICTIONNARY();
   void INIT_AD_SDK();
-  void onPause_Ad_mediation();   // ads.cpp
+  void onPause_Ad_mediation();  // ads.cpp
   void onResume_Ad_mediation();
   void INIT_NOTIFICATION_SYSTEM();
   void SET_NOTIFICATION_one();  // notifications.cpp

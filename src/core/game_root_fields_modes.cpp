@@ -56,7 +56,8 @@ void register_mode_and_service_fields(GAME_ROOT& root) {
   bind_field(root.fields, "GLB_TOURNAMENT_DURATION", root.GLB_TOURNAMENT_DURATION);
   bind_field(root.fields, "GLB_FREQ_UPDATE_FAKE_SCORE", root.GLB_FREQ_UPDATE_FAKE_SCORE);
   bind_field(root.fields, "Elapsed_seconds_Last_start_tournament", root.Elapsed_seconds_Last_start_tournament);
-  bind_field(root.fields, "Elapsed_seconds_Last_Refresh_score_tournament", root.Elapsed_seconds_Last_Refresh_score_tournament);
+  bind_field(root.fields, "Elapsed_seconds_Last_Refresh_score_tournament",
+             root.Elapsed_seconds_Last_Refresh_score_tournament);
   bind_field(root.fields, "GLB_TOURNAMENT_SCORE_PLAYER", root.GLB_TOURNAMENT_SCORE_PLAYER);
   bind_field(root.fields, "GLB_TOURNAMENT_RANK_PLAYER", root.GLB_TOURNAMENT_RANK_PLAYER);
   bind_field(root.fields, "GLB_END_SCORE_TOURNAMENT_PLAYER", root.GLB_END_SCORE_TOURNAMENT_PLAYER);

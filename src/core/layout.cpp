@@ -1,13 +1,12 @@
 // Device ratio, the resize handler, full-screen centring and the layer order of the root.
 #include "core/layout.h"
 
-#include "ui/layer_order.h"
-
 #include <utility>
 #include <vector>
 
 #include "core/game_root.h"
 #include "platform/services.h"
+#include "ui/layer_order.h"
 
 namespace {
 constexpr double base_ratio = 1080.0 / 1920.0;

@@ -14,10 +14,10 @@ using PayTableRow = engine::PayTableRow;
 
 // One item of a collection (card backs, table backgrounds, packs of cards).
 struct CollectionEntry {
-  std::string ID_Item;    // "1".."n", its 1-based position
+  std::string ID_Item;  // "1".."n", its 1-based position
   std::string Item_name;
-  StoreValue Qantity;     // progress; text from the table, number after a reward
-  StoreValue Unlocked;    // 1 usable, 0 locked; text or number
+  StoreValue Qantity;   // progress; text from the table, number after a reward
+  StoreValue Unlocked;  // 1 usable, 0 locked; text or number
 };
 
 // A row of a built-in collection table; all texts.

@@ -1,9 +1,9 @@
 #include "lobby/first_use_screen.h"
 
 #include "core/game_root.h"
-#include "ui/adopt_part.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/adopt_part.h"
 
 namespace {
 constexpr double accept_bounce_seconds = 0.4;

@@ -2,7 +2,6 @@
 #include "lobby/popup_gameplay_selector.h"
 
 #include "core/game_root.h"
-#include "ui/adopt_part.h"
 #include "lobby/profil_avatar_user_widget.h"
 #include "modes/clover_lucky_gamecopy.h"
 #include "modes/tournament_gameplay_menu.h"
@@ -10,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "table/gauges.h"
+#include "ui/adopt_part.h"
 
 namespace {
 

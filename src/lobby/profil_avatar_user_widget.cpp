@@ -1,9 +1,9 @@
 #include "lobby/profil_avatar_user_widget.h"
 
 #include "core/game_root.h"
-#include "ui/adopt_part.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/adopt_part.h"
 
 std::string avatar_symbol(const std::string& name) {
   const std::string prefix = "avatar_icon_";

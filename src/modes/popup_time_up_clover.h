@@ -2,6 +2,7 @@
 // The clover time-up screen "popup_Time_up_clover" (its lobby and video buttons are built with
 // the clover game; here the lobby button only closes it).
 #include <string_view>
+
 #include "ui/screen.h"
 
 class POPUP_Time_up_clover : public PlaceholderScreen {

@@ -1,6 +1,7 @@
 #pragma once
 // The notice that the clover game cannot open during a hand, "popup_Warning_drawing_card".
 #include <string_view>
+
 #include "ui/screen.h"
 
 class POPUP_Warning_drawing_card : public PlaceholderScreen {

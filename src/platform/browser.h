@@ -12,7 +12,10 @@ public:
   const std::vector<std::string>& opened() const { return opened_; }
 
 protected:
-  virtual bool open_allowed(const std::string& url) { (void)url; return true; }  // headless: only recorded
+  virtual bool open_allowed(const std::string& url) {
+    (void)url;
+    return true;
+  }  // headless: only recorded
 
 private:
   std::vector<std::string> opened_;

@@ -233,7 +233,7 @@ private:
 class Bitmap : public DisplayObject {
 public:
   std::string class_name() const override { return "Bitmap"; }
-  std::string art;                 // file under assets/art/, e.g. "card_face.svg"
+  std::string art;                       // file under assets/art/, e.g. "card_face.svg"
   double art_width = 0, art_height = 0;  // drawn size in own coordinates
   double art_x = 0, art_y = 0;           // top-left in own coordinates
   // Pixels (premultiplied-free RGBA8) when drawn into by the renderer.

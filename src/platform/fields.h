@@ -6,10 +6,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/date.h"
 #include "platform/numbers.h"
@@ -32,21 +31,36 @@ template <class T>
 bool from(const nlohmann::json& j, T& out);
 
 template <>
-inline nlohmann::json to(const double& v) { return number(v); }
+inline nlohmann::json to(const double& v) {
+  return number(v);
+}
 template <>
-inline nlohmann::json to(const int32_t& v) { return v; }
+inline nlohmann::json to(const int32_t& v) {
+  return v;
+}
 template <>
-inline nlohmann::json to(const int64_t& v) { return v; }
+inline nlohmann::json to(const int64_t& v) {
+  return v;
+}
 template <>
-inline nlohmann::json to(const bool& v) { return v; }
+inline nlohmann::json to(const bool& v) {
+  return v;
+}
 template <>
-inline nlohmann::json to(const std::string& v) { return v; }
+inline nlohmann::json to(const std::string& v) {
+  return v;
+}
 template <>
-inline nlohmann::json to(const Date& v) { return number(v.getTime()); }
+inline nlohmann::json to(const Date& v) {
+  return number(v.getTime());
+}
 
 template <>
 inline bool from(const nlohmann::json& j, double& out) {
-  if (j.is_null()) { out = NAN; return true; }
+  if (j.is_null()) {
+    out = NAN;
+    return true;
+  }
   if (!j.is_number()) return false;
   out = j.get<double>();
   return true;
@@ -77,9 +91,20 @@ inline bool from(const nlohmann::json& j, std::string& out) {
 }
 template <>
 inline bool from(const nlohmann::json& j, Date& out) {
-  if (j.is_null()) { out.setTime(NAN); return true; }  // an unset date reads as null
-  if (j.is_number()) { out.setTime(j.get<double>()); return true; }
-  if (j.is_string()) { Date d = Date::parse_local(j.get<std::string>()); if (!d.valid()) return false; out = d; return true; }
+  if (j.is_null()) {
+    out.setTime(NAN);
+    return true;
+  }  // an unset date reads as null
+  if (j.is_number()) {
+    out.setTime(j.get<double>());
+    return true;
+  }
+  if (j.is_string()) {
+    Date d = Date::parse_local(j.get<std::string>());
+    if (!d.valid()) return false;
+    out = d;
+    return true;
+  }
   return false;
 }
 }  // namespace field_json

@@ -10,9 +10,7 @@ struct Point {
 struct Rect {
   double x = 0, y = 0, width = 0, height = 0;
   bool empty() const { return width <= 0 || height <= 0; }
-  bool contains(double px, double py) const {
-    return px >= x && py >= y && px < x + width && py < y + height;
-  }
+  bool contains(double px, double py) const { return px >= x && py >= y && px < x + width && py < y + height; }
   double right() const { return x + width; }
   double bottom() const { return y + height; }
   Rect united(const Rect& o) const;

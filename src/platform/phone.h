@@ -9,9 +9,17 @@
 class AdService {
 public:
   virtual ~AdService() = default;
-  virtual void init(const std::string& app_key, bool personalised) { calls.push_back("init:" + app_key + (personalised ? ":1" : ":0")); }
-  virtual void show_rewarded(std::function<void(bool rewarded)> done) { calls.push_back("rewarded"); pending_rewarded = std::move(done); }
-  virtual void show_interstitial(std::function<void()> closed) { calls.push_back("interstitial"); pending_interstitial = std::move(closed); }
+  virtual void init(const std::string& app_key, bool personalised) {
+    calls.push_back("init:" + app_key + (personalised ? ":1" : ":0"));
+  }
+  virtual void show_rewarded(std::function<void(bool rewarded)> done) {
+    calls.push_back("rewarded");
+    pending_rewarded = std::move(done);
+  }
+  virtual void show_interstitial(std::function<void()> closed) {
+    calls.push_back("interstitial");
+    pending_interstitial = std::move(closed);
+  }
   virtual void load_banner() { calls.push_back("load_banner"); }
   virtual void show_banner() { calls.push_back("show_banner"); }
   virtual void hide_banner() { calls.push_back("hide_banner"); }
@@ -52,7 +60,10 @@ public:
 class SocialNetwork {
 public:
   virtual ~SocialNetwork() = default;
-  virtual void init(const std::string& app_id) { initialised_with = app_id; initialised = true; }
+  virtual void init(const std::string& app_id) {
+    initialised_with = app_id;
+    initialised = true;
+  }
   bool initialised = false;
   std::string initialised_with;
 };

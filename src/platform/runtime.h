@@ -5,6 +5,8 @@
 
 struct RuntimeInfo {
   std::string version = "WIN 33,0,0,0";
-  std::string capabilities = "A=t&SA=t&SV=t&EV=t&MP3=t&AE=t&VE=t&ACC=f&PR=t&SP=t&SB=f&DEB=f&V=WIN%2033%2C0%2C0%2C0&M=Desktop&R=1136x640&COL=color&AR=1.0&OS=Linux&L=en&IME=f&PT=Desktop&AVD=f&LFD=f&WD=f&TLS=t&ML=5.1&DP=72";
+  std::string capabilities =
+      "A=t&SA=t&SV=t&EV=t&MP3=t&AE=t&VE=t&ACC=f&PR=t&SP=t&SB=f&DEB=f&V=WIN%2033%2C0%2C0%2C0&M=Desktop&R=1136x640&COL="
+      "color&AR=1.0&OS=Linux&L=en&IME=f&PT=Desktop&AVD=f&LFD=f&WD=f&TLS=t&ML=5.1&DP=72";
   std::string locale = "en_US";
 };

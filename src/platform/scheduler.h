@@ -14,12 +14,24 @@ class DisplayObject;
 
 enum class Ease {
   Linear,
-  QuadIn, QuadOut, QuadInOut,
-  CubicIn, CubicOut, CubicInOut,
-  QuartIn, QuartOut, QuartInOut,
-  QuintIn, QuintOut, QuintInOut,
-  SineIn, SineOut, SineInOut,
-  BackOut, ElasticOut, BounceOut,
+  QuadIn,
+  QuadOut,
+  QuadInOut,
+  CubicIn,
+  CubicOut,
+  CubicInOut,
+  QuartIn,
+  QuartOut,
+  QuartInOut,
+  QuintIn,
+  QuintOut,
+  QuintInOut,
+  SineIn,
+  SineOut,
+  SineInOut,
+  BackOut,
+  ElasticOut,
+  BounceOut,
 };
 double apply_ease(Ease ease, double t);
 
@@ -52,8 +64,8 @@ public:
 
   // Delayed calls. An owner that has been destroyed cancels the call; a tag lets
   // callers cancel "the pending call to X".
-  CallHandle delayed_call(double seconds, std::function<void()> fn,
-                          std::weak_ptr<void> owner = {}, std::string tag = {});
+  CallHandle delayed_call(double seconds, std::function<void()> fn, std::weak_ptr<void> owner = {},
+                          std::string tag = {});
   void cancel(CallHandle handle);
   void cancel_calls(const void* owner, const std::string& tag = {});  // empty tag: all of owner
   bool is_pending(CallHandle handle) const;

@@ -27,7 +27,8 @@ public:
 
 class ManualClock : public WallClock {
 public:
-  ManualClock(Scheduler& scheduler, double start_ms) : scheduler_(scheduler), start_ms_(start_ms - scheduler.now_ms()) {}
+  ManualClock(Scheduler& scheduler, double start_ms)
+      : scheduler_(scheduler), start_ms_(start_ms - scheduler.now_ms()) {}
   double now_ms() const override { return start_ms_ + scheduler_.now_ms(); }
   void set(double wall_ms) { start_ms_ = wall_ms - scheduler_.now_ms(); }
   // Fires every timer, tween and delayed call that falls due, in time order.

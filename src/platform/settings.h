@@ -6,7 +6,7 @@
 
 class Settings {
 public:
-  Settings();  // built-in defaults only
+  Settings();                               // built-in defaults only
   void load_file(const std::string& path);  // ignores a missing or damaged file
   std::string get(const std::string& key) const;
   void set(const std::string& key, const std::string& value) { values_[key] = value; }

@@ -37,9 +37,9 @@ struct StoreValue {
   bool is_record() const { return std::holds_alternative<StoreRecord>(v); }
   // Loose readings: numbers from numbers, numeric text and bools; NaN otherwise.
   double as_number() const;
-  std::string as_text() const;  // numbers in their shortest text
-  bool as_bool() const;         // truthy reading
-  Date as_date() const;         // NaN date when not a date
+  std::string as_text() const;           // numbers in their shortest text
+  bool as_bool() const;                  // truthy reading
+  Date as_date() const;                  // NaN date when not a date
   const StoreList& as_list() const;      // empty when not a list
   const StoreRecord& as_record() const;  // empty when not a record
   bool operator==(const StoreValue& other) const { return v == other.v; }

@@ -3,11 +3,10 @@
 // registration point, frames and named children. create() builds a fresh display tree;
 // an unknown name gives a labelled placeholder and one warning.
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "platform/display.h"
 

@@ -15,7 +15,7 @@ size_t code_points(const std::string& s) {
 
 // Headless estimate: every character 0.58 em wide, lines 1.2 em tall.
 class EstimateMetrics : public FontMetrics {
- public:
+public:
   double line_width(const std::string& utf8, double size, bool, double letter_spacing) const override {
     return static_cast<double>(code_points(utf8)) * (0.58 * size + letter_spacing);
   }

@@ -1,6 +1,7 @@
 #pragma once
 // The connection-bonus screen "popup_bonusconnect" (its ladder and claim are built with the bonus).
 #include <string_view>
+
 #include "ui/screen.h"
 
 class POPUP_bonusconnect : public PlaceholderScreen {

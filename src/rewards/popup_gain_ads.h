@@ -1,7 +1,7 @@
 #pragma once
 // The coin-gain notice "popup_GAIN_Ads_or_Timer_GIFT": the coins gained, and an OK button.
-#include <string_view>
 #include <cstdint>
+#include <string_view>
 
 #include "ui/screen.h"
 

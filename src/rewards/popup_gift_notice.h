@@ -1,6 +1,7 @@
 #pragma once
 // The gift-ready notice "popup_Gift_notice": its go-to-shop button opens the shop, then closes it.
 #include <string_view>
+
 #include "core/game_root.h"
 #include "ui/screen.h"
 

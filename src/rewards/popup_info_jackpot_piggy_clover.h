@@ -1,8 +1,8 @@
 #pragma once
 // The jackpot, piggy and clover information screen "popup_info_jackpot_piggy_clover" (its cards
 // are built with the information screens).
-#include <string_view>
 #include <string>
+#include <string_view>
 
 #include "ui/screen.h"
 

@@ -1,6 +1,7 @@
 #pragma once
 // The statistics screen "popup_Stat_mission" (its counts and tabs are built with the statistics).
 #include <string_view>
+
 #include "ui/screen.h"
 
 class POPUP_Stat_Mission : public PlaceholderScreen {

@@ -1,6 +1,7 @@
 #pragma once
 // The starter offer "popup_Exclusive_starter" (its price label and buy button are built with the offers).
 #include <string_view>
+
 #include "core/game_root.h"
 #include "ui/screen.h"
 

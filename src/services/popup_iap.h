@@ -1,6 +1,7 @@
 #pragma once
 // The shop "popup_IAP" (its catalogue bars, videos and gift box are built with the shop).
 #include <string_view>
+
 #include "ui/screen.h"
 
 class POPUP_IAP : public PlaceholderScreen {

@@ -1,6 +1,7 @@
 #pragma once
 // The missing-coins notice "popup_missing_credit" (its go-to-shop button is built with the shop).
 #include <string_view>
+
 #include "ui/screen.h"
 
 class POPUP_missing_credit : public PlaceholderScreen {

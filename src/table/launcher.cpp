@@ -49,4 +49,3 @@ void GAME_ROOT::REFRESH_POSITION_ELEMENTS() {
   Board_Container->y = table_bottom + band_h / 2 + (st.stageHeight() - (table_bottom + bar->height())) / 2;
   Board_Container->x = (st.stageWidth() - Board_Container->width()) / 2;
 }
-

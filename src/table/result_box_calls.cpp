@@ -1,8 +1,8 @@
 // The result line, the win line and the blinking hint.
 #include "core/game_root.h"
 #include "platform/text.h"
-#include "ui/open_screen.h"
 #include "table/popup_box_info_overlay.h"
+#include "ui/open_screen.h"
 
 // Writes the result line of "info_BOX_results" when it exists.
 void GAME_ROOT::DISPLAY_MSG_INFO_RESULT(const std::string& text) {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/services.h"
 #include "core/game_root.h"
+#include "platform/services.h"
 #include "ui/open_screen.h"
 #include "ui/screen.h"
 

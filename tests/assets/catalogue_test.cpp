@@ -1,13 +1,13 @@
 // The symbol catalogue and its pictures: every picture and nested symbol it names exists,
 // and the families the game builds names from (faces, backs, backgrounds) are complete.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
 #include <string>
-
-#include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
 namespace {
 
@@ -59,8 +59,8 @@ TEST_F(Catalogue, FamiliesTheGameNamesByPattern) {
   for (const std::string style : {"v1", "v2"})
     for (int suit = 0; suit < 4; ++suit)
       for (int rank = 1; rank <= 14; ++rank) {
-        std::string base = "Card" + style + "_" + std::to_string(suit) + "_" + (rank < 10 ? "0" : "") +
-                           std::to_string(rank);
+        std::string base =
+            "Card" + style + "_" + std::to_string(suit) + "_" + (rank < 10 ? "0" : "") + std::to_string(rank);
         EXPECT_TRUE(has(base)) << base;
         faces += has(base);
         if (rank == 2 || rank == 7) {

@@ -9,7 +9,7 @@
 namespace {
 
 class DateTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     setenv("TZ", "Europe/Paris", 1);
     tzset();

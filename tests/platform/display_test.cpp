@@ -280,7 +280,7 @@ TEST(SetupQueue, TheStageRunsSetupsAfterThePointerHandler) {
 }
 
 class MovieClipTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     char pattern[] = "/tmp/vp_clip_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

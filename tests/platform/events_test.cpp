@@ -26,7 +26,7 @@ const char* type_name(EventType t) {
 }
 
 class EventsTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { stage->resize(400, 300); }
 
   template <class T = Shape>

@@ -11,7 +11,7 @@
 namespace {
 
 class SchedulerTest : public ::testing::Test {
- protected:
+protected:
   Scheduler s;
   std::vector<std::string> log;
   // Records the label and the scheduler time it ran at.

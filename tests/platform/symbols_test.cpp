@@ -29,7 +29,7 @@ const char* catalogue = R"({"symbols": {
 }})";
 
 class SymbolsTest : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     char pattern[] = "/tmp/vp_symbols_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);

@@ -60,9 +60,9 @@ TEST_F(RandomTapsTest, ThousandsOfRandomInputsKeepTheMoneySoundAndTheStoresReada
     const double roll = unit(rng);
     Stage& stage = *services().stage;
     // Half of the taps go to the controls a player uses most, so hands really get played.
-    const char* const aimed[] = {"bottom_HUD_Actionphase/BTN_Deal", "Board_Container/CARD_on_SLOT1",
-                                 "bottom_HUD_Actionphase/BTN_Double_yes", "popup_gameplay_selector/UI_box/btn_jack_or_better",
-                                 "popup_gameplay_selector/UI_box/btn_deuces_wild"};
+    const char* const aimed[] = {
+        "bottom_HUD_Actionphase/BTN_Deal", "Board_Container/CARD_on_SLOT1", "bottom_HUD_Actionphase/BTN_Double_yes",
+        "popup_gameplay_selector/UI_box/btn_jack_or_better", "popup_gameplay_selector/UI_box/btn_deuces_wild"};
     DisplayObject* target = at(aimed[static_cast<size_t>(unit(rng) * 5) % 5]);
     DisplayObject* top = root->numChildren() ? root->getChildAt(root->numChildren() - 1) : nullptr;
     DisplayObject* dismiss = top ? dismiss_button(*top) : nullptr;

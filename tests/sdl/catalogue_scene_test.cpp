@@ -1,11 +1,10 @@
 // The real asset set drawn by the software renderer: a sample table scene from the catalogue,
 // kept as catalogue_scene.png in the build folder to look at.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <set>
-
-#include <unistd.h>
 
 #include "platform/geometry.h"
 #include "platform/sdl/render.h"

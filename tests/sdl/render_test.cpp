@@ -2,12 +2,11 @@
 #include "platform/sdl/render.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-
-#include <unistd.h>
 
 #include "platform/sdl/tessellate.h"
 #include "platform/services.h"

@@ -26,8 +26,7 @@ struct GameFixtureOptions {
 
 class GameFixture : public ::testing::Test {
 protected:
-  explicit GameFixture(GameFixtureOptions options = {})
-      : start_ms(options.start_ms), options_(std::move(options)) {}
+  explicit GameFixture(GameFixtureOptions options = {}) : start_ms(options.start_ms), options_(std::move(options)) {}
 
   void SetUp() override {
     make_data_dir();

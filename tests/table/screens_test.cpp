@@ -8,16 +8,15 @@
 #include "../support/game_fixture.h"
 #include "rewards/popup_gain_ads.h"
 #include "services/popup_circle_loader_screen.h"
-#include "ui/layer_order.h"
 #include "table/popup_jackpot.h"
+#include "ui/layer_order.h"
 #include "ui/screen.h"
 
 namespace {
 
 class ScreensTest : public GameFixture {
 protected:
-  ScreensTest()
-      : GameFixture({.folder = "vp_screens", .random_seed = std::nullopt, .drain_on_advance = false}) {}
+  ScreensTest() : GameFixture({.folder = "vp_screens", .random_seed = std::nullopt, .drain_on_advance = false}) {}
 
   void SetUp() override {
     GameFixture::SetUp();
@@ -212,9 +211,9 @@ TEST_F(ScreensTest, UnlistedScreensKeepTheirPlaceAboveTheListedPieceBeneathThem)
   std::vector<std::string> names;
   for (const DisplayPtr& c : root->children()) names.push_back(c->name);
   // The menu's clover-card glow is an effect: it stays just above the menu.
-  const std::vector<std::string> expected{"Popup_Settings",          "bg_UI_actionPhase", "bottom_HUD_Actionphase",
-                                          "popup_jackpot",           "popup_gameplay_selector",
-                                          "glow_energy",             "popup_Stat_mission"};
+  const std::vector<std::string> expected{"Popup_Settings",    "bg_UI_actionPhase",       "bottom_HUD_Actionphase",
+                                          "popup_jackpot",     "popup_gameplay_selector", "glow_energy",
+                                          "popup_Stat_mission"};
   EXPECT_EQ(names, expected);
   EXPECT_TRUE(bar->visible);
 }
