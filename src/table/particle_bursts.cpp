@@ -40,9 +40,7 @@ std::string Particle_cash_add::artwork(int32_t pick) const {
 }
 
 // The cash box, at the bottom left of the bar.
-Point Particle_cash_add::target() const {
-  return {stage_width() / 5, stage_height() - 70 * device_ratio()};
-}
+Point Particle_cash_add::target() const { return {stage_width() / 5, stage_height() - 70 * device_ratio()}; }
 
 std::string Particle_clover_add::artwork(int32_t) const { return "Glow_hat_particles"; }
 

@@ -21,8 +21,8 @@ void Particle_circle_explode::make_particles() {
     ball->alpha = 1;
     ball->scaleX = ball->scaleY = s * dr;
     tween(ball, s, {.x = double(whole(radius * c)), .y = double(whole(radius * s_)), .scaleX = 0.1, .scaleY = 0.1},
-          Ease::QuadOut, 0,
-          while_on_tree<Particle_circle_explode>(
-              [name = ball->name](Particle_circle_explode& me) { me.particle_done(name); }));
+          Ease::QuadOut, 0, while_on_tree<Particle_circle_explode>([name = ball->name](Particle_circle_explode& me) {
+            me.particle_done(name);
+          }));
   }
 }

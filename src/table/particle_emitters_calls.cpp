@@ -22,7 +22,9 @@ Effect* emit(GAME_ROOT& root, const std::string& name, double x, double y) {
 
 }  // namespace
 
-void GAME_ROOT::EMIT_PARTICLE_CASH_ADD(double x, double y) { emit<Particle_cash_add>(*this, "particle_cash_add", x, y); }
+void GAME_ROOT::EMIT_PARTICLE_CASH_ADD(double x, double y) {
+  emit<Particle_cash_add>(*this, "particle_cash_add", x, y);
+}
 
 void GAME_ROOT::EMIT_PARTICLE_CLOVER_ADD(double x, double y) {
   emit<Particle_clover_add>(*this, "particle_clover_add", x, y);
@@ -45,9 +47,13 @@ void GAME_ROOT::Emit_topping_confetti_velvo_fx(double, double) {
   emit<Snow_topping_particle_Gen>(*this, "snow_topping_particle", 0, 0);
 }
 
-void GAME_ROOT::Emit_Delicious_POWDER_FX() { emit<Particle_delicious_powder>(*this, "particle_delicious_powder", 0, 0); }
+void GAME_ROOT::Emit_Delicious_POWDER_FX() {
+  emit<Particle_delicious_powder>(*this, "particle_delicious_powder", 0, 0);
+}
 
-void GAME_ROOT::Emit_Sparkling_Screen_FX() { emit<Particle_sparkling_screen>(*this, "particle_sparkling_screen", 0, 0); }
+void GAME_ROOT::Emit_Sparkling_Screen_FX() {
+  emit<Particle_sparkling_screen>(*this, "particle_sparkling_screen", 0, 0);
+}
 
 // (x, y) in stage coordinates; the ball crosses at that height to a quarter stage past the right edge.
 void GAME_ROOT::Emit_particle_trail_Star(double x, double y) {

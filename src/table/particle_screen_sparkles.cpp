@@ -24,7 +24,9 @@ void ScreenSparkles::make_particles() {
     piece->scaleX = piece->scaleY = s * dr;
     tween(piece, 0.1, {.alpha = 1});
     const double seconds = uniform(0.1, 0.6);
-    TweenVars end{.x = px + whole(uniform(-25, 25)), .y = py + whole(uniform(-25, 25)), .scaleX = end_scale(),
+    TweenVars end{.x = px + whole(uniform(-25, 25)),
+                  .y = py + whole(uniform(-25, 25)),
+                  .scaleX = end_scale(),
                   .scaleY = end_scale()};
     if (turns()) end.rotation = Math_random() < 0.5 ? 180 : -180;
     tween(piece, seconds, end, Ease::QuintIn, 0,

@@ -132,7 +132,7 @@ class ScreenSparkles : public ParticleEmitter {
 protected:
   void make_particles() override;
   virtual int count() const = 0;
-  virtual double top() const = 0;     // the band the sparkles are drawn in
+  virtual double top() const = 0;  // the band the sparkles are drawn in
   virtual double bottom() const = 0;
   virtual std::string artwork(int32_t pick) const = 0;
   virtual double min_size() const = 0;

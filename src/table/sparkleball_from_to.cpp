@@ -65,8 +65,7 @@ void Sparkleball_From_To::make_trail_particle() {
   const int32_t dy = whole(uniform(-200, 200));
   std::weak_ptr<DisplayObject> weak_particle = particle;
   std::weak_ptr<DisplayObject> weak_ball = weak_from_this();
-  tween(particle, 0.3,
-        {.x = x + whole(dx * dr), .y = y + whole(-dy * dr), .scaleX = 0.5 * dr, .scaleY = 0.5 * dr},
+  tween(particle, 0.3, {.x = x + whole(dx * dr), .y = y + whole(-dy * dr), .scaleX = 0.5 * dr, .scaleY = 0.5 * dr},
         Ease::QuadOut, 0, [weak_particle, weak_ball] {
           auto p = weak_particle.lock();
           if (!p) return;
@@ -79,8 +78,7 @@ void Sparkleball_From_To::make_trail_particle() {
         });
   if (++made_ < limit_)
     services().scheduler.delayed_call(
-        0.004,
-        while_on_tree<Sparkleball_From_To>([](Sparkleball_From_To& me) { me.make_trail_particle(); }),
+        0.004, while_on_tree<Sparkleball_From_To>([](Sparkleball_From_To& me) { me.make_trail_particle(); }),
         std::weak_ptr<void>(self()), trail_tag);
 }
 

@@ -1,12 +1,13 @@
 // The particle effects: each removes itself after its own last particle, takes no taps, places
 // and aims its particles as drawn, and stops with everything it owns when taken away early.
+#include "table/particles.h"
+
 #include <cmath>
 #include <functional>
 #include <random>
 #include <vector>
 
 #include "../support/game_fixture.h"
-#include "table/particles.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The bottom bar: its first state, the deal guard, BET, the denomination, the looks by round
 // step, the double-up offer, the light sweep, the info-notice counter and the lobby.
 #include "play_fixture.h"
-#include "table/gauges.h"
 #include "services/popup_missing_credit.h"
+#include "table/gauges.h"
 #include "ui/open_screen.h"
 
 namespace {
