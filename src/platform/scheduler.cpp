@@ -50,6 +50,7 @@ CallHandle Scheduler::every(double period_ms, std::function<void()> fn, std::wea
 void Scheduler::cancel(CallHandle handle) {
   if (calls_.erase(handle)) return;
   std::erase_if(tweens_, [handle](const std::shared_ptr<Tween>& tw) { return tw->handle == handle; });
+  tweens_changed_ = true;
 }
 
 // A null owner matches the calls made without one, but only for a given tag.
@@ -149,6 +150,7 @@ void Scheduler::advance_to(double target_ms) {
       sample_tweens();         // its final values
       if (tw->dead) continue;  // its target went away meanwhile
       std::erase_if(tweens_, [&tw](const std::shared_ptr<Tween>& t) { return t == tw; });
+      tweens_changed_ = true;
       auto done = std::move(tw->on_complete);
       tw.reset();
       if (done) done();

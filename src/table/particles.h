@@ -61,7 +61,7 @@ protected:
       auto me = std::dynamic_pointer_cast<Effect>(weak.lock());
       if (!me) return;
       if (!me->parent()) {
-        me->stop();
+        static_cast<ParticleEmitter&>(*me).stop();
         return;
       }
       fn(*me);

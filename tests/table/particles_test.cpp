@@ -218,10 +218,9 @@ TEST_F(Particles, CashBurstAtHalfRatioSpawnsOnItsRingAndAimsAtTheCashBox) {
   EXPECT_EQ(far->x, std::trunc(100 * std::cos(M_PI / 4) / 1.5));
   EXPECT_EQ(far->y, std::trunc(100 * std::sin(M_PI / 4)));
   EXPECT_NEAR(near->scaleX, 0.85 * 0.5, 1e-12);
-  EXPECT_EQ(near->alpha, 0);
-  advance(1);
-  EXPECT_EQ(near->alpha, 1);  // no delay: shown from the first step
-  advance(998);
+  EXPECT_EQ(near->alpha, 1);  // no delay: shown at once
+  EXPECT_EQ(burst->getChildByName("fball2")->alpha, 1);
+  advance(999);
   // Just before its flight ends the particle stands on the cash box: (w / 5, h - 35) on the stage.
   const Point end = near->localToGlobal({0, 0});
   EXPECT_NEAR(end.x, 1136 / 5.0, 0.5);

@@ -100,7 +100,7 @@ TEST_F(PlayCards, MarkerOfACardHeldWhileDroppingSitsOnTheCard) {
   ASSERT_NE(card, nullptr);
   ASSERT_LT(card->y, -1);  // still above its resting place
   const double card_y = card->y;
-  card->Call_Clickme_select_card();
+  tap("Board_Container/CARD_on_SLOT0");
   DisplayObject* marker = at("Board_Container/locker_sprite0");
   ASSERT_NE(marker, nullptr);
   EXPECT_DOUBLE_EQ(marker->y, card_y + 0.4 * card->local_bounds().height);
