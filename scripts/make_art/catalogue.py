@@ -8,6 +8,7 @@ import families
 import icons
 import particles_art
 import pictures
+import screens_clover
 import screens_lobby
 import screens_play
 import screens_start
@@ -45,6 +46,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", {**families.particle_symbols(), **particles_art.particle_symbols()}),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
 
 
@@ -111,6 +113,7 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(particles_art.ROLES)
+    roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -151,6 +154,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in particles_art.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):

@@ -106,6 +106,7 @@ public:
     if (!options_.runtime.empty()) services().runtime.version = options_.runtime;
     // Text is measured with the window's own font, so headless layouts match the window.
     install_desktop_font_metrics();
+    install_desktop_bitmap_drawer();
     int number = 0;
     int status = 0;
     for (const std::string& line : lines) {

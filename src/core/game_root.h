@@ -595,6 +595,7 @@ public:
   void PlaySound_Oh_Nooo();
   void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
+  void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
   // What the engine and the wallet show on the play screen and the main menu (defined in src/table
   // and src/lobby/main_menu_calls.cpp).
@@ -734,6 +735,10 @@ public:
   int32_t GET_PLAYER_TOURNAMENT_RANK();
   void CHECK_RANK_AND_GIVE_PRIZE(int32_t rank);
 
+  // Lucky-clover game (clover_game_calls.cpp): a new run of the clock after a paid extension,
+  // asked for by the time-up screen and the rewarded video's reward.
+  void CALL_TIME_EXTENDED_CLOVER_GAME();
+
   // ==== Methods: shop, ads and outside services (src/services) ====
   // Called by start-up (shop_catalogue.cpp, ads.cpp, notifications.cpp, analytics.cpp,
   // rating_social.cpp) and closed by the lobby road (screen_closers.cpp).
@@ -748,6 +753,7 @@ public:
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
   void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial (scheduler_calls.cpp)
+  void CALL_AD_NOW();               // a rewarded video for GLB_Ad_unit (ads.cpp)
 };
 
 // The running game's root (null before start).
