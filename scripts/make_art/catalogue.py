@@ -12,6 +12,7 @@ import screens_clover
 import screens_lobby
 import screens_play
 import screens_start
+import screens_tournament
 import ui
 
 # Screens are found by display name in the game; where that differs from the class the
@@ -46,6 +47,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", {**families.particle_symbols(), **particles_art.particle_symbols()}),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
 
@@ -113,6 +115,7 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(particles_art.ROLES)
+    roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
@@ -154,6 +157,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in particles_art.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)

@@ -734,6 +734,17 @@ public:
   void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_ONLY_ONE();
   int32_t GET_PLAYER_TOURNAMENT_RANK();
   void CHECK_RANK_AND_GIVE_PRIZE(int32_t rank);
+  // The generated players and their moves (generated_players.cpp, lobby_calls.cpp, score_moves.cpp).
+  std::vector<GeneratedPlayerTableRow> INIT_DATAS_LEADERBOARD_GEN_COLLECTION();
+  std::string placeholder_player_name();  // "Player " and six hex digits of a fresh id
+  void merge_saved_players(const StoreList& saved);
+  int32_t CALCULATE_SCORE_FAKE_TO_ADD(int32_t score, int32_t k);
+  void chase_player(GeneratedPlayer& opponent);
+  void sort_generated_players();  // by score, highest first, equal scores in list order
+  std::vector<LeaderboardRow> ranked_leaderboard() const;  // the 201 rows, ranks 1..201
+  int32_t FIND_MATCHING_PLAYER_ID_TOURNAMENT(const std::string& id) const;
+  // The tournament's screens (round_screens_calls.cpp, tournament_reward_calls.cpp).
+  void CONSTRUCT_POPUP_TOURNAMENT_REWARD_END();
 
   // Lucky-clover game (clover_game_calls.cpp): a new run of the clock after a paid extension,
   // asked for by the time-up screen and the rewarded video's reward.
