@@ -8,6 +8,7 @@ import families
 import icons
 import particles_art
 import pictures
+import screens_classics
 import screens_collection
 import screens_clover
 import screens_lobby
@@ -48,6 +49,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", {**families.particle_symbols(), **particles_art.particle_symbols()}),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Classic-games list", screens_classics.classics_symbols()),
         ("Collections", screens_collection.collection_symbols()),
         ("Reward screens", screens_collection.reward_symbols()),
         ("Tournament", screens_tournament.tournament_symbols()),
@@ -119,6 +121,7 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(particles_art.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_classics.ROLES)
     roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
@@ -162,6 +165,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in particles_art.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_classics.PICTURES.items()})
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})
     art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
