@@ -12,6 +12,7 @@ import screens_classics
 import screens_collection
 import screens_clover
 import screens_lobby
+import screens_offers
 import screens_play
 import screens_shop
 import screens_start
@@ -55,6 +56,7 @@ def sections():
         ("Reward screens", screens_collection.reward_symbols()),
         ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
+        ("Bonus and gift notices", screens_offers.offers_symbols()),
         ("Shop and ads", screens_shop.shop_symbols()),
     ]
 
@@ -127,6 +129,7 @@ def symbol_list(secs):
     roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
+    roles.update(screens_offers.ROLES)
     roles.update(screens_shop.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
