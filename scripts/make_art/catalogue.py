@@ -6,6 +6,7 @@ import sys
 
 import families
 import icons
+import particles_art
 import pictures
 import screens_classics
 import screens_collection
@@ -49,7 +50,7 @@ def sections():
         ("Play screen", play),
         ("Cards", families.card_symbols()),
         ("Table backgrounds", families.background_symbols()),
-        ("Particles", families.particle_symbols()),
+        ("Particles", {**families.particle_symbols(), **particles_art.particle_symbols()}),
         ("Lobby", screens_lobby.lobby_symbols()),
         ("Profile, settings and statistics", screens_profile.profile_symbols()),
         ("Classic-games list", screens_classics.classics_symbols()),
@@ -124,6 +125,7 @@ def symbol_list(secs):
     roles = dict(screens_play.ROLES)
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
+    roles.update(particles_art.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(screens_profile.ROLES)
     roles.update(screens_classics.ROLES)
@@ -170,6 +172,7 @@ def build(asset_dir):
     art = dict(families.family_art())
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
+    art.update({n: f() for n, f in particles_art.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
     art.update({n: f() for n, f in screens_classics.PICTURES.items()})
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})
