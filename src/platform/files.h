@@ -2,6 +2,7 @@
 // App-private text files, confined to the data folder ("Preferences/version.txt").
 #include <optional>
 #include <string>
+#include <string_view>
 
 class AppFiles {
 public:
@@ -20,3 +21,7 @@ private:
 // Writes `data` to `path` through a synced temporary file and a rename.
 bool write_file_atomically(const std::string& path, const std::string& data);
 std::optional<std::string> read_file(const std::string& path);
+
+// Letters, digits and the bytes of `also_kept` stay; every other byte becomes %XX (upper-case
+// hex). For file names made from store names and for the parts of an address.
+std::string percent_encode(const std::string& text, std::string_view also_kept);

@@ -98,7 +98,8 @@ protected:
 
   // Delayed call owned by this screen: cancelled when its close ends or it is destroyed.
   // After that end (a late set-up, say) no call is made and no listener added.
-  CallHandle after(double seconds, std::function<void()> fn, const std::string& tag = {});
+  CallHandle after(double seconds, std::function<void()> fn) { return after(seconds, {}, std::move(fn)); }
+  CallHandle after(double seconds, const std::string& tag, std::function<void()> fn);
   void cancel_after(const std::string& tag);
   std::weak_ptr<void> owner() { return std::weak_ptr<void>(self()); }
 
