@@ -7,6 +7,7 @@ import sys
 import families
 import icons
 import pictures
+import screens_gift_notice
 import screens_lobby
 import screens_play
 import screens_start
@@ -44,6 +45,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Gift notice", screens_gift_notice.gift_notice_symbols()),
     ]
 
 
@@ -109,6 +111,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_gift_notice.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",

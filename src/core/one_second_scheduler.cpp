@@ -7,11 +7,12 @@
 #include "modes/tournament_gameplay_menu.h"
 #include "platform/numbers.h"
 #include "table/bottom_hud_actionphase.h"
+#include "ui/root_names.h"
 
 namespace {
 
-const char* const BAR = "bottom_HUD_Actionphase";
-const char* const MAIN_MENU = "popup_gameplay_selector";
+const char* const BAR = root_names::BAR;
+const char* const MAIN_MENU = root_names::MAIN_MENU;
 
 bool any_present(const GAME_ROOT& root, std::initializer_list<const char*> names) {
   for (const char* name : names)

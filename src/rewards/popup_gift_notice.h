@@ -13,7 +13,7 @@ public:
   POPUP_Gift_notice() : PlaceholderScreen("POPUP_Gift_notice", "Btn_info_gift_Close") {}
   void setup() override {
     PlaceholderScreen::setup();
-    on_tap(part("UI_box/Btn_close_goto_iap"), [this] { Close_and_goto_IAP(); });
+    on_tap(need("UI_box/Btn_close_goto_iap"), [this] { Close_and_goto_IAP(); });
   }
   void Close_and_goto_IAP() {
     if (GAME_ROOT* r = root()) r->CONSTRUCT_POPUP_IAP();

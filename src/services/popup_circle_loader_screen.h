@@ -1,13 +1,15 @@
 #pragma once
-// The ad-break overlay "popup_circle_loader_screen": a spinner, a message and a countdown from
+// The ad-break overlay: a spinner, a message and a countdown from
 // 15 over a full-stage dimming; it closes itself `timer_kill` seconds after its set-up.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/screen.h"
 
 class POPUP_circle_loader_screen : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_circle_loader_screen";
   POPUP_circle_loader_screen();
   void setup() override;
 

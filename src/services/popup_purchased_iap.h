@@ -1,11 +1,14 @@
 #pragma once
-// The purchase notice "popup_purchased_iap": the amount text and the product's icon.
+// The purchase notice: the amount text and the product's icon.
 #include <string>
+#include <string_view>
 
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 class POPUP_purchased_iap : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = root_names::PURCHASE_NOTICE;
   POPUP_purchased_iap() : Screen("POPUP_purchased_iap", "POPUP_purchased_iap") {}
   void setup() override;
 

@@ -35,7 +35,7 @@ void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() {
 }
 
 void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string& message) {
-  open_screen<POPUP_circle_loader_screen>(*this, "popup_circle_loader_screen", WhenOpen::Nothing, [&](auto& s) {
+  open_screen<POPUP_circle_loader_screen>(*this, WhenOpen::Nothing, [&](auto& s) {
     s.timer_kill = seconds;
     s.msg_injected = message;
   });
@@ -44,7 +44,7 @@ void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string
 // The purchase sound plays even when a notice is already open.
 void GAME_ROOT::Construct_Popup_IAP_purchased_notif(const std::string& text, const std::string& icon) {
   PlaySound_iap_purchased();
-  open_screen<POPUP_purchased_iap>(*this, "popup_purchased_iap", WhenOpen::Nothing, [&](auto& s) {
+  open_screen<POPUP_purchased_iap>(*this, WhenOpen::Nothing, [&](auto& s) {
     s.Text_to_display = text;
     s.Sprite_to_load = icon;
   });
