@@ -1,9 +1,13 @@
 // Speed of the video-poker engine: evaluating every five-card hand, and whole hands without display.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <random>
+#include <vector>
 
 #include "engine/card_generation.h"
+#include "engine/fast_evaluation.h"
 #include "engine/hand_results.h"
 
 namespace {
@@ -72,6 +76,86 @@ BENCHMARK(BM_WholeHand)
     ->Arg(static_cast<int>(VariantId::DEUCES_WILD))
     ->Arg(static_cast<int>(VariantId::JOKER_POKER));
 
+// A million hands as the game deals them (jokers in the joker variants), from a fixed seed, so
+// the branch predictor and the caches see no order.
+const std::vector<HandSlots>& random_hands(bool jokers) {
+  static std::vector<HandSlots> sets[2];
+  std::vector<HandSlots>& hands = sets[jokers ? 1 : 0];
+  if (hands.empty()) {
+    std::mt19937_64 engine(jokers ? 7 : 42);
+    const RandomFn random = [&] { return static_cast<double>(engine() >> 11) * 0x1.0p-53; };
+    hands.resize(1000000);
+    for (HandSlots& hand : hands) generate_deal(hand, jokers, TableMode::normal, 3, random);
+  }
+  return hands;
+}
+
+// hand_result over random hands, per variant.
+void BM_RandomHands_HandResult(benchmark::State& state) {
+  const VariantId variant = ALL_VARIANTS[state.range(0)];
+  const auto& hands = random_hands(deals_jokers(variant));
+  hand_result(hands[0], variant);  // tables built before timing
+  for (auto _ : state) {
+    int64_t paid = 0;
+    for (const HandSlots& hand : hands) paid += hand_result(hand, variant).reward;
+    benchmark::DoNotOptimize(paid);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+  state.SetLabel(std::string(variant_text(variant)));
+}
+
+// The game's own path over random hands: the detectors the mission reads, then the family's row.
+void BM_RandomHands_GamePath(benchmark::State& state) {
+  const VariantId variant = ALL_VARIANTS[state.range(0)];
+  const auto& hands = random_hands(deals_jokers(variant));
+  fast_hand_result(hands[0], variant);
+  for (auto _ : state) {
+    int64_t paid = 0;
+    for (const HandSlots& hand : hands) {
+      const DetectorResults d = fast_detectors(hand, variant);
+      paid += d.pairs.count + fast_hand_result(hand, variant).reward;
+    }
+    benchmark::DoNotOptimize(paid);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+  state.SetLabel(std::string(variant_text(variant)));
+}
+
+// The same hands through the detector chain, for comparison.
+void BM_RandomHands_DetectorChain(benchmark::State& state) {
+  const VariantId variant = ALL_VARIANTS[state.range(0)];
+  const auto& hands = random_hands(deals_jokers(variant));
+  for (auto _ : state) {
+    int64_t paid = 0;
+    for (const HandSlots& hand : hands) paid += hand_result_by_detectors(hand, variant).reward;
+    benchmark::DoNotOptimize(paid);
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(hands.size()));
+  state.SetLabel(std::string(variant_text(variant)));
+}
+
+void every_variant(benchmark::internal::Benchmark* b) {
+  for (int i = 0; i < VARIANT_COUNT; ++i) b->Arg(i);
+}
+BENCHMARK(BM_RandomHands_HandResult)->Apply(every_variant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomHands_GamePath)->Apply(every_variant)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RandomHands_DetectorChain)
+    ->Arg(static_cast<int>(VariantId::JACK_OR_BETTER))
+    ->Arg(static_cast<int>(VariantId::DEUCES_WILD))
+    ->Arg(static_cast<int>(VariantId::JOKER_POKER))
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  // The one-time cost of the evaluation tables, as the game pays it at start.
+  const auto start = std::chrono::steady_clock::now();
+  build_evaluation_tables();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  std::printf("evaluation tables: built in %.1f ms, %.2f MB\n", ms, evaluation_tables_bytes() / 1048576.0);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -7,10 +7,12 @@ import sys
 import families
 import icons
 import pictures
+import screens_clover
 import screens_gift_notice
 import screens_lobby
 import screens_play
 import screens_start
+import screens_tournament
 import ui
 
 # Screens are found by display name in the game; where that differs from the class the
@@ -46,6 +48,8 @@ def sections():
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
         ("Gift notice", screens_gift_notice.gift_notice_symbols()),
+        ("Tournament", screens_tournament.tournament_symbols()),
+        ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
 
 
@@ -112,6 +116,8 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(screens_gift_notice.ROLES)
+    roles.update(screens_tournament.ROLES)
+    roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -151,6 +157,8 @@ def build(asset_dir):
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
+    art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):

@@ -232,7 +232,7 @@ def clover_card():
         kids.append(g)
     kids += [
         txt("Clover_amount_txt", -60, 0, 120, 15, "0/250", WHITE, cy=38, visible=False),
-        sprite("clover_txt_container", -60, 27, mouseEnabled=False),
+        sprite("clover_txt_container", -70, 19.6, mouseEnabled=False),  # the picture lies 10 in
         inst("more_chance_win", "MM_badge_more_chance", 0, h / 2 - 30),
         inst("ready_go", "MM_badge_ready_go", 0, h / 2 - 30, visible=False),
     ]

@@ -93,6 +93,7 @@ public:
     if (!options_.runtime.empty()) services().runtime.version = options_.runtime;
     // Text is measured with the window's own font, so headless layouts match the window.
     install_desktop_font_metrics();
+    install_desktop_bitmap_drawer();
     std::string line;
     int number = 0;
     int status = 0;

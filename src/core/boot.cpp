@@ -2,6 +2,7 @@
 #include "core/game_root.h"
 #include "core/platform_identity.h"
 #include "core/root_guard.h"
+#include "engine/fast_evaluation.h"
 #include "platform/services.h"
 #include "ui/root_names.h"
 
@@ -31,6 +32,7 @@ void GAME_ROOT::place_root_artwork() {
 void GAME_ROOT::BOOT_GAME_ROOT() {
   Services& sv = services();
   place_root_artwork();
+  engine::build_evaluation_tables();  // once per run; hands are evaluated by lookup
 
   // 1. The platform's name for analytics.
   GLB_OS = os_name_for_runtime(sv.runtime.version);

@@ -599,6 +599,7 @@ public:
   void PlaySound_Oh_Nooo();
   void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
+  void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
   // What the engine and the wallet show on the play screen and the main menu (defined by the
   // play screen and the lobby).
@@ -729,6 +730,21 @@ public:
   void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_ONLY_ONE();
   int32_t GET_PLAYER_TOURNAMENT_RANK();
   void CHECK_RANK_AND_GIVE_PRIZE(int32_t rank);
+  // The generated players and their moves.
+  std::vector<GeneratedPlayerTableRow> INIT_DATAS_LEADERBOARD_GEN_COLLECTION();
+  std::string placeholder_player_name();  // "Player " and six hex digits of a fresh id
+  void merge_saved_players(const StoreList& saved);
+  int32_t CALCULATE_SCORE_FAKE_TO_ADD(int32_t score, int32_t k);
+  void chase_player(GeneratedPlayer& opponent);
+  void sort_generated_players();  // by score, highest first, equal scores in list order
+  std::vector<LeaderboardRow> ranked_leaderboard() const;  // the 201 rows, ranks 1..201
+  int32_t FIND_MATCHING_PLAYER_ID_TOURNAMENT(const std::string& id) const;
+  // The tournament's screens.
+  void CONSTRUCT_POPUP_TOURNAMENT_REWARD_END();
+
+  // Lucky-clover game: a new run of the clock after a paid extension,
+  // asked for by the time-up screen and the rewarded video's reward.
+  void CALL_TIME_EXTENDED_CLOVER_GAME();
 
   // ==== Methods: shop, ads and outside services (src/services) ====
   // Shop catalogue, ads, notifications, analytics and rating, started by start-up.
@@ -743,6 +759,7 @@ public:
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
   void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial
+  void CALL_AD_NOW();               // a rewarded video for GLB_Ad_unit
 };
 
 // The running game's root (null before start).

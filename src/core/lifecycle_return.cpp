@@ -23,6 +23,8 @@ void GAME_ROOT::CHECK_DATES__HELLO_BYE() {
   GLB_Comeback_date = now;
   GLB_last_time_elapsed_when_away = TIMESPAN_CALCULATOR(GLB_Leaving_date, now);
 
+  // The rank is computed afresh before it is tested: after a start it is not known yet.
+  if (GLB_TOURNAMENT_RUNNING) GLB_TOURNAMENT_RANK_PLAYER = GET_PLAYER_TOURNAMENT_RANK();
   if (lifecycle_rules::tournament_balancing_due(GLB_last_time_elapsed_when_away, GLB_TOURNAMENT_RUNNING,
                                                 GLB_TOURNAMENT_RANK_PLAYER, GLB_ROUND_AMOUNT_TOURNAMENT))
     LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(lifecycle_rules::balancing_rank);

@@ -26,6 +26,8 @@ void grow(int32_t& counter) { counter = add_int32(counter, 1); }
 // company near the top and pushed down in the last hour when few rounds were bought.
 void tournament_score_moves(GAME_ROOT& r) {
   if (!(r.count_refresh_leaderboard > 10 && r.GLB_TOURNAMENT_RUNNING)) return;
+  // The rank is computed afresh before it is tested: after a start it is not known yet.
+  r.GLB_TOURNAMENT_RANK_PLAYER = r.GET_PLAYER_TOURNAMENT_RANK();
   if (r.GLB_TOURNAMENT_RANK_PLAYER < 42) r.LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(38);
   const Date now;
   r.Elapsed_seconds_Last_start_tournament = r.TIMESPAN_CALCULATOR(r.GLB_DATE_START_TOURNAMENT, now);

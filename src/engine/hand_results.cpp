@@ -1,5 +1,7 @@
 #include "engine/hand_results.h"
 
+#include "engine/fast_evaluation.h"
+
 namespace engine {
 
 LossRules loss_rules(ResultsFamily family) {
@@ -64,7 +66,9 @@ HandResult hand_result(const HandSlots& hand, const DetectorResults& d, VariantI
   return {};
 }
 
-HandResult hand_result(const HandSlots& hand, VariantId variant) {
+HandResult hand_result(const HandSlots& hand, VariantId variant) { return fast_hand_result(hand, variant); }
+
+HandResult hand_result_by_detectors(const HandSlots& hand, VariantId variant) {
   using F = ResultsFamily;
   const F family = results_family(variant);
   // The wild families need no detector pass.

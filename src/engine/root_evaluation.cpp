@@ -1,5 +1,6 @@
 // Evaluation of the hand on the root and the loading of the variant's pay table.
 #include "core/game_root.h"
+#include "engine/fast_evaluation.h"
 #include "engine/pay_tables.h"
 
 void GAME_ROOT::CHECK_COMBINATION() {
@@ -7,7 +8,7 @@ void GAME_ROOT::CHECK_COMBINATION() {
   const std::optional<engine::VariantId> variant = engine::variant_from_text(GLB_GAMEPLAY_SELECTED);
   // The natural six serve every variant (and the daily mission); an unknown id still gets them.
   const engine::DetectorResults d =
-      engine::run_detectors(hand_slots(), variant.value_or(engine::VariantId::JACK_OR_BETTER));
+      engine::fast_detectors(hand_slots(), variant.value_or(engine::VariantId::JACK_OR_BETTER));
   if (GLB_ROUND_STEP == 2) {
     CHECK_MISSION_COMPLETION(d.four_of_a_kind, d.full_house, d.flush, d.straight, d.three_of_a_kind, d.pairs);
   }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/game_root.h"
+#include "engine/fast_evaluation.h"
 #include "engine/pay_tables.h"
 #include "platform/numbers.h"
 
@@ -143,6 +144,11 @@ void GAME_ROOT::apply_hand_result(const engine::HandResult& result, engine::Resu
     return;
   }
   count(GLB_STAT_WIN_CLASSIC);
+  // The lucky-clover game pays its row at denomination 1: no jackpot, no clover dose, no star.
+  if (family == F::RESULTS_GAMEPLAY_LUCKY_CLOVER) {
+    pay_lucky_clover_win(row_pay(*this, result), result.row);
+    return;
+  }
   CASINO_GIVE_A_BIT_OF_CLOVER();
   if (jackpot) {
     // The whole progressive jackpot instead of the row: no double-up, no star.
@@ -161,48 +167,49 @@ void GAME_ROOT::apply_hand_result(const engine::HandResult& result, engine::Resu
   INCREASE_STAR_AMOUNT();
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_CLASSIC(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_classic(d, current_variant()), F::RESULTS_GAMEPLAY_CLASSIC);
+// Each family's row comes from the evaluation tables, which hold exactly what its detectors
+// give (a wild card stands for the card that pays best); the detectors passed in are the same
+// hand's.
+void GAME_ROOT::RESULTS_GAMEPLAY_CLASSIC(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_CLASSIC);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_WHITE_HOT_ACES(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_white_hot_aces(d, current_variant()), F::RESULTS_GAMEPLAY_WHITE_HOT_ACES);
+void GAME_ROOT::RESULTS_GAMEPLAY_WHITE_HOT_ACES(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_WHITE_HOT_ACES);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_TEN_OR_BETTER(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_ten_or_better(d, current_variant()), F::RESULTS_GAMEPLAY_TEN_OR_BETTER);
+void GAME_ROOT::RESULTS_GAMEPLAY_TEN_OR_BETTER(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_TEN_OR_BETTER);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_double_double_bonus(d, current_variant()), F::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS);
+void GAME_ROOT::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_FACES(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_aces_and_faces(d, current_variant()), F::RESULTS_GAMEPLAY_ACES_AND_FACES);
+void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_FACES(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_ACES_AND_FACES);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_super_double_bonus(d, current_variant()), F::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS);
+void GAME_ROOT::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_NEVADA_BONUS(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_nevada_bonus(d, current_variant()), F::RESULTS_GAMEPLAY_NEVADA_BONUS);
+void GAME_ROOT::RESULTS_GAMEPLAY_NEVADA_BONUS(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_NEVADA_BONUS);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_EIGHTS(const engine::DetectorResults& d) {
-  apply_hand_result(engine::results_aces_and_eights(d, current_variant()), F::RESULTS_GAMEPLAY_ACES_AND_EIGHTS);
+void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_EIGHTS(const engine::DetectorResults& /*detectors*/) {
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_ACES_AND_EIGHTS);
 }
 
-// The wild-card families read the cards themselves: a wild card stands for the card that pays best.
 void GAME_ROOT::RESULTS_GAMEPLAY_DEUCES_WILD(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::results_deuces_wild(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_DEUCES_WILD);
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_DEUCES_WILD);
 }
 
 void GAME_ROOT::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::results_super_bonus_deuces(hand_slots(), current_variant()),
-                    F::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES);
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES);
 }
 
 void GAME_ROOT::RESULTS_GAMEPLAY_JOKER_POKER(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::results_joker_poker(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_JOKER_POKER);
+  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_JOKER_POKER);
 }

@@ -14,21 +14,17 @@ void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL() {
 }
 
 void GAME_ROOT::CONSTRUCT_Popup_INFO_FLASH_Clover() {
-  open_flash_notice<POPUP_INFO_FLASH_Clover>(*this, "popup_INFO_FLASH_Clover");
+  open_flash_notice<POPUP_INFO_FLASH_Clover>(*this, display_name_of<POPUP_INFO_FLASH_Clover>());
 }
 
 void GAME_ROOT::CONSTRUCT_popup_Warning_drawing_card() {
-  open_screen<POPUP_Warning_drawing_card>(*this, "popup_Warning_drawing_card", WhenOpen::Nothing);
+  open_screen<POPUP_Warning_drawing_card>(*this, WhenOpen::Nothing);
 }
 
 void GAME_ROOT::CONSTRUCT_popup_info_clover_needed() {
-  open_screen<POPUP_info_clover_needed>(*this, "popup_info_clover_needed", WhenOpen::Nothing);
+  open_screen<POPUP_info_clover_needed>(*this, WhenOpen::Nothing);
 }
 
-void GAME_ROOT::CONSTRUCT_popup_Time_up_clover() {
-  open_screen<POPUP_Time_up_clover>(*this, "popup_Time_up_clover", WhenOpen::Nothing);
-}
+void GAME_ROOT::CONSTRUCT_popup_Time_up_clover() { open_screen<POPUP_Time_up_clover>(*this, WhenOpen::Nothing); }
 
-void GAME_ROOT::CONSTRUCT_popup_info_bet_clover() {
-  open_screen<POPUP_CLOVER_info_bet>(*this, "popup_CLOVER_info_bet", WhenOpen::Nothing);
-}
+void GAME_ROOT::CONSTRUCT_popup_info_bet_clover() { open_screen<POPUP_CLOVER_info_bet>(*this, WhenOpen::Nothing); }

@@ -1,13 +1,12 @@
 #pragma once
-// The fixed-bet notice of the clover game "popup_CLOVER_info_bet".
-#include "ui/screen.h"
+// The notice "popup_CLOVER_info_bet": the denomination is fixed in the clover game (the bar's
+// bet buttons open it there).
+#include <string_view>
 
-class POPUP_CLOVER_info_bet : public PlaceholderScreen {
+#include "modes/clover_notice.h"
+
+class POPUP_CLOVER_info_bet : public CloverNotice {
 public:
-  POPUP_CLOVER_info_bet() : PlaceholderScreen("POPUP_CLOVER_info_bet", "Btn_info_Close") {}
-  void setup() override {
-    PlaceholderScreen::setup();
-    on_tap(part("UI_box/Btn_close_ok"), [this] { kill_popup_settings(); });
-  }
-  void kill_popup_settings() { close(); }
+  static constexpr std::string_view DISPLAY_NAME = "popup_CLOVER_info_bet";
+  POPUP_CLOVER_info_bet() : CloverNotice("POPUP_CLOVER_info_bet") {}
 };

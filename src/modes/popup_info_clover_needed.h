@@ -1,13 +1,11 @@
 #pragma once
-// The not-enough-clovers notice "popup_info_clover_needed".
-#include "ui/screen.h"
+// The notice "popup_info_clover_needed": more clovers are needed to play the clover game.
+#include <string_view>
 
-class POPUP_info_clover_needed : public PlaceholderScreen {
+#include "modes/clover_notice.h"
+
+class POPUP_info_clover_needed : public CloverNotice {
 public:
-  POPUP_info_clover_needed() : PlaceholderScreen("POPUP_info_clover_needed", "Btn_info_Close") {}
-  void setup() override {
-    PlaceholderScreen::setup();
-    on_tap(part("UI_box/Btn_close_ok"), [this] { kill_popup_settings(); });
-  }
-  void kill_popup_settings() { close(); }
+  static constexpr std::string_view DISPLAY_NAME = "popup_info_clover_needed";
+  POPUP_info_clover_needed() : CloverNotice("POPUP_info_clover_needed") {}
 };

@@ -1,15 +1,12 @@
-// The clover gauge: its amount is shown as an outlined copy of `Clover_amount_txt` drawn into
-// `clover_txt_container`, the text field itself staying hidden.
+// The clover gauge: its amount is shown as the outlined picture of `Clover_amount_txt` drawn into
+// a bitmap in `clover_txt_container`, the text field itself staying hidden.
 #include <memory>
 #include <string>
 
 #include "core/game_root.h"
 #include "platform/text.h"
 #include "table/gauges.h"
-
-namespace {
-constexpr double copy_margin = 10;  // room for the outline around the drawn text
-}
+#include "ui/text_picture.h"
 
 RIZUZOR_gauge_clover::RIZUZOR_gauge_clover()
     : RizuzorGauge("RIZUZOR_gauge_clover", "BAR_LVL_CLOVER", "Gauge_clover_Mask") {}
@@ -27,30 +24,11 @@ void RIZUZOR_gauge_clover::prepare() {
   }
 }
 
-// The drawing replaces the previous one: a copy of the text, with its outline, in a holder of
-// (text width + 20) x (text height + 20).
+// The outlined amount, drawn into a bitmap, replaces the previous picture in the holder.
 void RIZUZOR_gauge_clover::AddGlow_LVL_clover() {
   auto* holder = child_as<Sprite>("clover_txt_container");
   auto* text = child_as<TextField>("Clover_amount_txt");
-  if (!holder || !text) return;
-  if (holder->numChildren() > 0) holder->removeChildAt(0);
-  auto drawing = std::make_shared<Sprite>();
-  drawing->name = "clover_txt_drawing";
-  drawing->mouseEnabled = false;
-  drawing->mouseChildren = false;
-  Graphics& room = drawing->graphics();
-  room.beginFill(0x000000, 0);
-  room.drawRect(0, 0, text->textWidth() + 2 * copy_margin, text->textHeight() + 2 * copy_margin);
-  room.endFill();
-  auto copy = std::make_shared<TextField>();
-  copy->format = text->format;
-  copy->fieldWidth = text->fieldWidth;
-  copy->fieldHeight = text->fieldHeight;
-  copy->filters = text->filters;
-  copy->x = copy->y = copy_margin;
-  copy->text(text->text());
-  drawing->addChild(copy);
-  holder->addChildAt(drawing, 0);
+  if (holder && text) show_text_picture(*holder, *text);
 }
 
 // Proportional first, then full at or above the target (an amount above it, after a clover

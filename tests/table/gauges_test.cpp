@@ -78,13 +78,15 @@ TEST_F(Gauges, PiggyAndCloverAtEmptyHalfFullAndBeyond) {
     EXPECT_NEAR(clover.getChildByName("BAR_LVL_CLOVER")->x, c.bar_x, 1e-9);
     EXPECT_EQ(text_of(clover, "Clover_amount_txt"), c.text);
     EXPECT_EQ(full_info_shown(clover), c.full_info);
-    // The shown amount is the outlined copy; the field itself stays hidden.
+    // The shown amount is the outlined picture of the field, which itself stays hidden.
     EXPECT_FALSE(clover.getChildByName("Clover_amount_txt")->visible);
     auto* holder = clover.child_as<Sprite>("clover_txt_container");
     ASSERT_EQ(holder->numChildren(), 1);
-    auto* drawing = dynamic_cast<Sprite*>(holder->getChildAt(0));
-    ASSERT_NE(drawing, nullptr);
-    EXPECT_EQ(dynamic_cast<TextField*>(drawing->getChildAt(0))->text(), c.text);
+    auto* picture = dynamic_cast<Bitmap*>(holder->getChildAt(0));
+    ASSERT_NE(picture, nullptr);
+    const auto* field = clover.child_as<TextField>("Clover_amount_txt");
+    EXPECT_GE(picture->art_width, field->fieldWidth + 20);
+    EXPECT_GE(picture->art_height, field->fieldHeight + 20);
   }
   // The bar shows only inside the mask, wherever it stands.
   DisplayObject* bar = clover.getChildByName("BAR_LVL_CLOVER");

@@ -273,6 +273,7 @@ int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& o
       status = 1;
     } else {
       install_desktop_font_metrics();
+      install_desktop_bitmap_drawer();
       if (!s.stage) s.stage = std::make_shared<Stage>();
       FrameLoop loop(s, window);
       loop.start();

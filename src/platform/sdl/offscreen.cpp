@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/bitmap_draw.h"
 #include "platform/display.h"
 #include "platform/sdl/image.h"
 #include "platform/sdl/render.h"
@@ -148,4 +149,9 @@ bool draw_to_bitmap(const DisplayObject& object, Bitmap& out, double scale) {
   }
   SDL_FreeSurface(surface);
   return done;
+}
+
+void install_desktop_bitmap_drawer() {
+  install_bitmap_drawer(
+      [](const DisplayObject& object, Bitmap& out, double scale) { return draw_to_bitmap(object, out, scale); });
 }

@@ -20,6 +20,8 @@ bool install_desktop_font_metrics();
 // transparent buffer: fills out.pixels (0xRRGGBBAA, row-major), pixel_width/height, and
 // art_x/art_y/art_width/art_height so the bitmap covers the object's bounds in its own units.
 bool draw_to_bitmap(const DisplayObject& object, Bitmap& out, double scale = 1);
+// Makes draw_to_bitmap the game's bitmap drawer (platform/bitmap_draw.h).
+void install_desktop_bitmap_drawer();
 // Reads a PNG (any SDL2_image format) as 0xRRGGBBAA values; false when unreadable.
 bool read_png(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height);
 // SVG rasterisations so far: a picture drawn again at the same size adds none.
