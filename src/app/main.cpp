@@ -16,8 +16,9 @@
 namespace {
 
 void usage() {
-  std::cerr << "usage: videopoker [--data-dir DIR] [--runtime \"WIN 33,0,0\"]\n"
-               "       videopoker --headless --script FILE [--data-dir DIR] [--runtime \"AND 33,0,0\"] [--line-numbers]\n";
+  std::cerr
+      << "usage: videopoker [--data-dir DIR] [--runtime \"WIN 33,0,0\"]\n"
+         "       videopoker --headless --script FILE [--data-dir DIR] [--runtime \"AND 33,0,0\"] [--line-numbers]\n";
 }
 
 }  // namespace

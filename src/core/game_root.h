@@ -736,7 +736,7 @@ public:
   void merge_saved_players(const StoreList& saved);
   int32_t CALCULATE_SCORE_FAKE_TO_ADD(int32_t score, int32_t k);
   void chase_player(GeneratedPlayer& opponent);
-  void sort_generated_players();  // by score, highest first, equal scores in list order
+  void sort_generated_players();                           // by score, highest first, equal scores in list order
   std::vector<LeaderboardRow> ranked_leaderboard() const;  // the 201 rows, ranks 1..201
   int32_t FIND_MATCHING_PLAYER_ID_TOURNAMENT(const std::string& id) const;
   // The tournament's screens.
