@@ -7,6 +7,7 @@ import sys
 import families
 import icons
 import pictures
+import screens_collection
 import screens_clover
 import screens_gift_notice
 import screens_lobby
@@ -48,6 +49,8 @@ def sections():
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
         ("Gift notice", screens_gift_notice.gift_notice_symbols()),
+        ("Collections", screens_collection.collection_symbols()),
+        ("Reward screens", screens_collection.reward_symbols()),
         ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
@@ -101,6 +104,7 @@ FAMILIES = [
     ("ANIM_", "`ANIM_event_pair` .. `ANIM_royal_flush`, `ANIM_event_x2` .. `x7`: win banners, child `Hand_pic`"),
     ("Hand_pic_", "`Hand_pic_<banner>`: the picture in each banner"),
     ("SPRITE_DM_mini_", "`SPRITE_DM_mini_<mission>`: the five daily-mission icons"),
+    ("SPRITE_Background_thumb_v", "`SPRITE_Background_thumb_v1` .. `v6`: background thumbnails of the grid"),
 ]
 
 
@@ -116,6 +120,7 @@ def symbol_list(secs):
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(screens_gift_notice.ROLES)
+    roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
@@ -157,6 +162,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_collection.PICTURES.items()})
     art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()

@@ -1,4 +1,5 @@
-// What the main menu asks of the rewards: the claim badge and the collection screen.
+// What the main menu asks of the rewards: the claim badge (the collection screen's constructor
+// is with the collections').
 #include "core/game_root.h"
 #include "ui/root_names.h"
 
@@ -9,6 +10,3 @@ void GAME_ROOT::INIT_DAILY_GAME_NOTIF_UNLOCKED() {
   if (auto* menu = dynamic_cast<Sprite*>(getChildByName(root_names::MAIN_MENU)))
     if (DisplayObject* badge = menu->find_path("UI_box/Notif_Claim_Game")) badge->visible = false;
 }
-
-// The collection screen (built with the collections).
-void GAME_ROOT::CONSTRUCT_POPUP_SECTION_COLLECTION() {}
