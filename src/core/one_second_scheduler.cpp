@@ -113,7 +113,8 @@ void gift_reminder(GAME_ROOT& r) {
   if (r.count_timer_reminder_gift_box <= 60) return;
   // The reminder comes once the renewal moment is no later than now (the menu calls the gift
   // ready a millisecond after that moment).
-  const Date due = bonus::gift_renewal_moment(r.GLB_Date_last_Deluxe_coin_offer, r.GLB_DELUXE_COIN_OFFER_renew_interval);
+  const Date due =
+      bonus::gift_renewal_moment(r.GLB_Date_last_Deluxe_coin_offer, r.GLB_DELUXE_COIN_OFFER_renew_interval);
   if (due.valid() && due.getTime() > Date().getTime()) {
     r.GLB_POPUP_GIFT_INFO = false;
     return;
