@@ -1,5 +1,6 @@
 #pragma once
-// The purchase notice: the amount text and the product's icon.
+// The grant notice: the amount text and the product's icon over a box
+// that rises from the stage bottom; only its close button closes it.
 #include <string>
 #include <string_view>
 
@@ -16,5 +17,6 @@ public:
   std::string Text_to_display;  // the amount text
   std::string Sprite_to_load;   // symbol name of the product icon
 
-  void kill();  // the coin sound, then the standard close
+  void call_kill_popup_settings() { kill_popup_settings(); }
+  void kill_popup_settings();  // the coin sound, then the fade and shrink
 };

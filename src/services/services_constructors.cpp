@@ -12,7 +12,7 @@
 #include "services/popup_rateme_bis.h"
 #include "ui/open_screen.h"
 
-void GAME_ROOT::CONSTRUCT_POPUP_IAP() { open_screen<POPUP_IAP>(*this, "popup_IAP", WhenOpen::Reorder); }
+void GAME_ROOT::CONSTRUCT_POPUP_IAP() { open_screen<POPUP_IAP>(*this, WhenOpen::Reorder); }
 
 // The joker packs are not in the layer list: an open one is raised back to the top, where a
 // re-order would otherwise leave it under the play screen.
@@ -30,9 +30,7 @@ void GAME_ROOT::Construct_POPUP_EXCLUSIVE_STARTER() {
   open_screen<POPUP_Exclusive_starter_bis>(*this, "popup_Exclusive_starter", WhenOpen::Reorder);
 }
 
-void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() {
-  open_screen<POPUP_NO_MORE_ADS_INFO>(*this, "popup_NO_MORE_ADS_INFO", WhenOpen::Nothing);
-}
+void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() { open_screen<POPUP_NO_MORE_ADS_INFO>(*this, WhenOpen::Nothing); }
 
 void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string& message) {
   open_screen<POPUP_circle_loader_screen>(*this, WhenOpen::Nothing, [&](auto& s) {
