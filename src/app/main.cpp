@@ -17,8 +17,9 @@
 namespace {
 
 void usage() {
-  std::cerr << "usage: videopoker [--data-dir DIR] [--runtime \"WIN 33,0,0\"]\n"
-               "       videopoker --headless --script FILE [--data-dir DIR] [--runtime \"AND 33,0,0\"]\n";
+  std::cerr
+      << "usage: videopoker [--data-dir DIR] [--runtime \"WIN 33,0,0\"]\n"
+         "       videopoker --headless --script FILE [--data-dir DIR] [--runtime \"AND 33,0,0\"] [--line-numbers]\n";
 }
 
 }  // namespace
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
       options.data_dir = value("--data-dir");
     } else if (arg == "--runtime") {
       options.runtime = value("--runtime");
+    } else if (arg == "--line-numbers") {
+      options.line_numbers = true;
     } else {
       usage();
       return 2;

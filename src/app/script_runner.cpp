@@ -5,14 +5,17 @@
 #include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
 
+#include "app/script_hands.h"
 #include "app/script_json.h"
 #include "core/game_root.h"
 #include "core/start.h"
+#include "engine/variants.h"
 #include "platform/sdl/render.h"
 #include "platform/services.h"
 
@@ -127,13 +130,14 @@ public:
     int status = 0;
     for (const std::string& line : lines) {
       ++number;
+      line_number_ = number;
       try {
         std::vector<std::string> words = split_words(line);
         if (words.empty()) continue;
         if (!execute(words)) break;
         setup_queue().drain();
       } catch (const std::exception& e) {
-        out_ << dump_line(json{{"error", "line " + std::to_string(number) + ": " + e.what()}}) << "\n";
+        print("error", "line " + std::to_string(number) + ": " + e.what());
         status = 1;
         break;
       }
@@ -148,7 +152,10 @@ private:
   void need_args(const std::vector<std::string>& w, size_t count) {
     if (w.size() < count + 1) throw ScriptError(w[0] + " needs " + std::to_string(count) + " argument(s)");
   }
-  void print(const std::string& key, json value) { out_ << dump_line(json{{key, std::move(value)}}) << "\n"; }
+  void print(const std::string& key, json value) {
+    if (options_.line_numbers) out_ << line_number_ << "\t";
+    out_ << dump_line(json{{key, std::move(value)}}) << "\n";
+  }
 
   GAME_ROOT& root() {
     if (!root_) throw ScriptError("the game has not booted");
@@ -172,6 +179,24 @@ private:
     return it->second;
   }
 
+  // `deal` five cards, or `draw` the cards of the free places in place order, for the variant
+  // and the game on the table now.
+  void queue_hand(const std::vector<std::string>& w) {
+    const bool deal = w[0] == "deal";
+    std::vector<engine::Card> cards;
+    for (size_t i = 1; i < w.size(); ++i) {
+      std::optional<engine::Card> card = script_hands::parse_card(w[i]);
+      if (!card) throw ScriptError("bad card " + w[i]);
+      cards.push_back(*card);
+    }
+    if (deal ? cards.size() != engine::HAND_SIZE : cards.empty() || cards.size() > engine::HAND_SIZE)
+      throw ScriptError(deal ? "deal takes five cards" : "draw takes one to five cards");
+    const bool with_jokers = root_ && engine::deals_jokers(root_->current_variant());
+    const bool clover = root_ && root_->GLB_LUCKY_CLOVER_GAME;
+    services().random.queue(deal ? script_hands::deal_values(cards, with_jokers, clover)
+                                 : script_hands::generation_values(cards, with_jokers));
+  }
+
   bool execute(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     Services& sv = services();
@@ -191,6 +216,8 @@ private:
         values.push_back(u);
       }
       sv.random.queue(values);
+    } else if (cmd == "deal" || cmd == "draw") {
+      queue_hand(w);
     } else if (cmd == "runtime") {
       need_args(w, 1);
       sv.runtime.version = w[1];
@@ -342,6 +369,7 @@ private:
 
   const ScriptOptions& options_;
   std::ostream& out_;
+  int line_number_ = 0;
   std::shared_ptr<GAME_ROOT> root_;
 };
 

@@ -7,7 +7,8 @@
 struct ScriptOptions {
   std::string script_path;
   std::string data_dir;
-  std::string runtime;  // empty: the default
+  std::string runtime;        // empty: the default
+  bool line_numbers = false;  // each printed line begins with the number of the script line and a tab
 };
 
 // Runs the script; returns the process exit status (0 on success, 1 after an error line).

@@ -5,6 +5,7 @@
 #include "engine/fast_evaluation.h"
 #include "platform/services.h"
 #include "platform/store.h"
+#include "ui/root_names.h"
 
 namespace {
 // One of the pieces the root's artwork places on it, built from the catalogue when absent.
@@ -16,8 +17,8 @@ void place_piece(GAME_ROOT& root, std::shared_ptr<Sprite>& piece, const char* na
 }  // namespace
 
 void GAME_ROOT::place_root_artwork() {
-  place_piece(*this, container_table_info_gain, "container_table_info_gain");
-  place_piece(*this, Board_Container, "Board_Container");
+  place_piece(*this, container_table_info_gain, root_names::PAY_TABLE);
+  place_piece(*this, Board_Container, root_names::BOARD);
   place_piece(*this, Debug_stats_memory_fps, "Debug_stats_memory_fps");
   place_piece(*this, Tracing_module, "Tracing_module");
   if (!Tracing_module->child_as<TextField>("tracing")) {

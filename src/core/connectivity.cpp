@@ -6,6 +6,8 @@
 #include "core/root_guard.h"
 #include "platform/services.h"
 #include "services/connectivity_notices.h"
+#include "ui/open_screen.h"
+#include "ui/root_names.h"
 
 int32_t GAME_ROOT::start_probe(bool at_boot) {
   stop_probe(monitor);
@@ -62,38 +64,33 @@ bool GAME_ROOT::IsConnexion(bool available) {
 
 namespace {
 DisplayObject* tournament_cover(GAME_ROOT& root) {
-  auto* menu = dynamic_cast<Sprite*>(root.getChildByName("popup_gameplay_selector"));
+  auto* menu = dynamic_cast<Sprite*>(root.getChildByName(root_names::MAIN_MENU));
   return menu ? menu->find_path("UI_box/btn_tournament/BTN_NO_INTERNET_TOURNA") : nullptr;
 }
 }  // namespace
 
 void GAME_ROOT::IC_Notifier_process() {
   if (!I_C) {
-    if (!getChildByName("popup_IC_btn_notifier")) {
-      auto icon = std::make_shared<popup_IC_notifier>();
-      icon->name = "popup_IC_btn_notifier";
-      Rect r = icon->local_bounds();
+    open_screen<popup_IC_notifier>(*this, WhenOpen::Nothing, [](popup_IC_notifier& icon) {
+      Rect r = icon.local_bounds();
       // Its right edge on the stage's right edge, one icon height from the top, unscaled.
-      icon->x = services().stage->stageWidth() - r.right();
-      icon->y = r.height - r.y;
-      addChild(icon);
-    }
+      icon.x = services().stage->stageWidth() - r.right();
+      icon.y = r.height - r.y;
+    });
     if (DisplayObject* cover = tournament_cover(*this)) cover->visible = true;
   } else {
-    if (auto* icon = child_as<popup_IC_notifier>("popup_IC_btn_notifier")) icon->kill_popup_up_IC_notifier();
+    if (auto* icon = find_screen<popup_IC_notifier>(*this)) icon->kill_popup_up_IC_notifier();
     if (DisplayObject* cover = tournament_cover(*this)) cover->visible = false;
   }
 }
 
 void GAME_ROOT::popup_IC_msg_launcher() {
-  if (getChildByName("popup_msg_IC_infostatus")) return;
-  auto message = std::make_shared<popup_msg_IC_status>();
-  message->name = "popup_msg_IC_infostatus";
-  message->scaleX = message->scaleY = DEVICE_RATIO;
-  // Centred on the stage from its scaled size.
-  Rect r = message->local_bounds();
-  const Stage& st = *services().stage;
-  message->x = (st.stageWidth() - r.width * DEVICE_RATIO) / 2 - r.x * DEVICE_RATIO;
-  message->y = (st.stageHeight() - r.height * DEVICE_RATIO) / 2 - r.y * DEVICE_RATIO;
-  addChild(message);
+  open_screen<popup_msg_IC_status>(*this, WhenOpen::Nothing, [this](popup_msg_IC_status& message) {
+    message.scaleX = message.scaleY = DEVICE_RATIO;
+    // Centred on the stage from its scaled size.
+    Rect r = message.local_bounds();
+    const Stage& st = *services().stage;
+    message.x = (st.stageWidth() - r.width * DEVICE_RATIO) / 2 - r.x * DEVICE_RATIO;
+    message.y = (st.stageHeight() - r.height * DEVICE_RATIO) / 2 - r.y * DEVICE_RATIO;
+  });
 }

@@ -1,10 +1,11 @@
 // The settings button and the debug overlay toggle: the fifth opening made while the bar
 // exists shows the overlay and the bar's three inert cheat buttons, then each opening flips them.
 #include "core/game_root.h"
+#include "ui/root_names.h"
 
 namespace {
 void show_cheats(GAME_ROOT& root, bool shown) {
-  auto* bar = dynamic_cast<Sprite*>(root.getChildByName("bottom_HUD_Actionphase"));
+  auto* bar = dynamic_cast<Sprite*>(root.getChildByName(root_names::BAR));
   if (!bar) return;
   if (root.Debug_stats_memory_fps) root.Debug_stats_memory_fps->visible = shown;
   for (const char* name : {"btn_cheat_GIFT", "btn_cheatLVL", "btn_cheat_PURCHASE"})
@@ -17,7 +18,7 @@ void GAME_ROOT::Show_cheat_debug() { show_cheats(*this, true); }
 void GAME_ROOT::Hide_cheat_debug() { show_cheats(*this, false); }
 
 void GAME_ROOT::Open_Setting_popup() {
-  if (auto* bar = dynamic_cast<Sprite*>(getChildByName("bottom_HUD_Actionphase")))
+  if (auto* bar = dynamic_cast<Sprite*>(getChildByName(root_names::BAR)))
     if (DisplayObject* button = bar->getChildByName("BTN_Settings")) Bounce_motion_effect(button);
   PlaySoundFX_Click_standard();
   GLB_Backstage_counter += 1;

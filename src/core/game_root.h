@@ -30,6 +30,12 @@ public:
   FieldTable fields;
   void register_fields();
 
+  // Delayed calls owned by the root, as screens have them: none runs once the root is gone; a
+  // tag lets a later call cancel the pending one.
+  CallHandle after(double seconds, std::function<void()> fn) { return after(seconds, {}, std::move(fn)); }
+  CallHandle after(double seconds, const std::string& tag, std::function<void()> fn);
+  void cancel_after(const std::string& tag);
+
   // ==== Fields: game state and start-up ====
   // Money in hundredths of the displayed dollar; gains and totals in 64 bits.
   double GLB_CASH_AMOUNT = 2200;
@@ -441,8 +447,7 @@ public:
   int32_t randomizer_powered(int32_t min, int32_t max, double power) const;
   std::string Generate_User_ID();
   std::string Generate_Fake_User_ID();
-  // Stores, lifecycle, sounds and scheduler of this subsystem (stores_*.cpp, app_lifecycle.cpp,
-  // sounds.cpp, one_second_scheduler.cpp).
+  // Stores, lifecycle, sounds and the one-second scheduler.
   void INIT_or_COLLECT_RIZUZORVALUES();
   void LOAD_STATS_STATUS();
   void SO_SAVE_DATE_FIRST_LAUNCH();
@@ -468,9 +473,11 @@ public:
   void ANDROID_FREEZE_APP();
   void ANDROID_RESUME_APP();
   // The stores this run has read or written whole; a deactivate saves only those (and empty
-  // ones), so start values never replace a store nobody read (stores_in_hand.cpp).
+  // ones), so start values never replace a store nobody read.
   Store& open_store(const std::string& name, Store*& handle);
   void hold_store(const std::string& name);
+  // Writes a store whole: opened by name, emptied, filled by `fill`, flushed, then held.
+  void rewrite_store(const std::string& name, Store*& handle, const std::function<void(Store&)>& fill);
   bool store_in_hand(const std::string& name);
   std::vector<std::string> stores_in_hand;
   Date play_time_counted_until{NAN};  // the end of the play time already added to the total
@@ -480,7 +487,7 @@ public:
   void Stop_SONG();
   void play_sound_effect(const std::string& symbol);  // every effect method plays through this
   void onGLB_TIMER_VIP_timeleft_checker();
-  // Wallet (wallet.cpp, wallet_modes.cpp) and its money displays (wallet_displays.cpp).
+  // Wallet (its rules in core/money_rules.h) and its money displays.
   void USER_PAY_TO_DEAL();
   void CASINO_GIVE_A_BIT_OF_PIGGY_COIN();
   void USER_GET_GAINS(double pay);
@@ -504,8 +511,7 @@ public:
   void REFRESH_CASH_GAUGE_GAMEPLAY_SELECTOR();
   void REFRESH_CLOVER_AMOUNT_RIZUZOR_GAUGE();
   void REFRESH_PIGGY_AMOUNT_RIZUZOR_GAUGE();
-  // Stars and levels (stars.cpp), the daily mission (missions.cpp) and the reward draws
-  // (missions_rewards.cpp); sounds of a result (sounds_results.cpp).
+  // Stars and levels, the daily mission and the reward draws; sounds of a result.
   void INCREASE_STAR_AMOUNT();
   void LEVEL_UP_PROCESS();
   void UPDATE_DISPLAY_LVL();
@@ -527,8 +533,7 @@ public:
   void PlaySound_win_first_draw();
   void PlaySound_wind_double();
   void PlaySound_Jackpot();
-  // Sounds of the reward screens and the purchase notice (sounds_rewards.cpp), of the play
-  // screen (sounds_table.cpp).
+  // Sounds of the reward screens and the purchase notice, of the play screen.
   void PlaySound_firework();
   void PlaySound_winlevelup();
   void PlaySound_iap_purchased();
@@ -540,11 +545,11 @@ public:
   void PlaySound_little_coin_collect();
 
   // ==== Methods: video poker engine (src/engine) ====
-  // The hand fields as the pure engine sees them (root_hand.cpp).
+  // The hand fields as the pure engine sees them.
   engine::HandSlots hand_slots() const;
   void set_hand_slots(const engine::HandSlots& hand);
   engine::VariantId current_variant() const;  // JACK_OR_BETTER for an unknown id
-  // Deal, draw and their reveal (root_deal.cpp, root_hand.cpp).
+  // Deal, draw and their reveal.
   void Process_LaunchDeal();
   void PROCESS_LAUNCH_DEAL_TOURNAMENT();
   void NEW_DECK();
@@ -555,8 +560,7 @@ public:
   double randomRange(double min, double max) const;
   void ROUND_STEP_UPDATE(int32_t step);
   void INIT_CARDS_BACK();
-  // Evaluation, pay tables and the results of the classic variants (root_evaluation.cpp,
-  // root_results.cpp).
+  // Evaluation, pay tables and the results of the classic variants.
   void CHECK_COMBINATION();
   void LOAD_GOOD_TABLE_INFOS(const std::string& id);
   void MAPPING_LUCKY_CLOVER_GAME();
@@ -573,8 +577,7 @@ public:
   void RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::DetectorResults& detectors);
   void RESULTS_GAMEPLAY_JOKER_POKER(const engine::DetectorResults& detectors);
   void apply_hand_result(const engine::HandResult& result, engine::ResultsFamily family);
-  // Outcome shaping (root_shaping.cpp), the double-up (root_double_up*.cpp) and the results of
-  // the two modes (root_results_modes.cpp).
+  // Outcome shaping, the double-up and the results of the two modes.
   bool CHECK_CLOVER_HACK();
   bool shaping_applies() const;         // this draw is judged (lucky-clover game, or losses above the limit)
   int32_t shaping_retry_limit() const;  // the limit as the last judgement left it
@@ -583,13 +586,13 @@ public:
   void LAUNCH_DOUBLE_PHASE();  // the bar's yes: the stake and the double-up cards
   void DECK_CARDS_DOUBLE_PHASE();
   void double_up_pick(int32_t slot);  // a face-down double-up card picked (its Call_Clickme_select_card)
-  bool joker_rescue_applies() const;  // a lost pick now opens "POPUP_JOKER_DOUBLEUP"
+  bool joker_rescue_applies() const;  // a lost pick now opens the joker rescue
   void SHOW_ALL_CARDS_DOUBLEPHASE_AND_REMOVE(int32_t picked, int32_t outcome);
   void REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE(int32_t outcome);
   void PROCESS_END_LOSE_DOUBLE_PHASE();
-  void close_popup_joker_doubleup();  // its kill, when "POPUP_JOKER_DOUBLEUP" is open
-  // Calls of the double-up defined with their owners (card_double_up.cpp, particle_emitters_calls.cpp,
-  // sounds_double_up.cpp, services/product_grants.cpp).
+  void close_popup_joker_doubleup();  // its kill, when the joker rescue is open
+  // Calls of the double-up defined with their owners (the play screen, the sounds, the shop's
+  // grants).
   void LoadSprite_double_up_card(const std::string& suit, const std::string& rank, int32_t slot);
   void Emit_Delicious_POWDER_FX();
   void Emit_Sparkling_Screen_FX();
@@ -603,8 +606,8 @@ public:
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
   void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
-  // What the engine and the wallet show on the play screen and the main menu (defined in src/table
-  // and src/lobby/main_menu_calls.cpp).
+  // What the engine and the wallet show on the play screen and the main menu (defined by the
+  // play screen and the lobby).
   void LoadSprite_cards_back(int32_t slot);
   void LoadSprite_item(const std::string& suit, const std::string& rank, int32_t slot);
   void REMOVE_CARDS_NOT_LOCKED();
@@ -637,8 +640,7 @@ public:
   void update_main_menu_cash_gauge(DisplayObject& menu);  // the main menu's UPDATE_cash_gauge
 
   // ==== Methods: play screen and effects (src/table) ====
-  // Called by start-up and the lobby road (screen_constructors.cpp, info_box_calls.cpp,
-  // particles_touch.cpp, bottom_hud_actionphase.cpp).
+  // Called by start-up and the lobby road.
   void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
   void Bounce_motion_effect(DisplayObject* target);
   void CALL_KILL_INFO_BOX_OVERLAY();
@@ -648,7 +650,7 @@ public:
   void Emit_Circle_explod_TOUCH(double x, double y);
   void Emit_particle_trail_Star(double x, double y);  // a sparkle ball from (x, y) past the right edge
   void close_bottom_HUD_Actionphase();  // the bar's kill
-  // Screen constructors (screen_constructors.cpp, play_constructors.cpp): each opens its screen
+  // Screen constructors, each defined in its screen's folder: each opens its screen
   // under its display name unless a child of that name exists.
   void CONSTRUCT_POPUP_IAP();
   void CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
@@ -677,15 +679,15 @@ public:
   void PLAY_ANIM_event_x5(int32_t n);
   void call_info_jackpot_piggy_clover(PointerEvent& event);
   // The play-screen launcher, the card board's placing and the pay-table calls of the bar and
-  // the launcher (launcher.cpp, pay_table_calls.cpp).
+  // the launcher.
   void ACTION_PHASE_LAUNCHER_GAMEPLAY();
   void REFRESH_POSITION_ELEMENTS();
   void REMOVEALL_TABLE_INFO_REWARDS();
   void CONSTRUCT_TABLE_INFO_REWARDS();
   void CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT();
   void move_selected_bet_column(double coins);  // "flat_shape_selected_bet" over that coins column
-  // Pieces of the pay table (pay_table*.cpp). The two mode clocks are the modes' classes; the
-  // table builds them through these (pay_table_clocks_calls.cpp: the artwork alone until then).
+  // Pieces of the pay table. The two mode clocks are the modes' classes; the table builds them
+  // through these (the artwork alone until then).
   void CONSTRUCT_FLAT_COLOR_SHAPE_BET();
   void CONSTRUCT_JACKPOT_BLOCK();
   void CONSTRUCT_TOURNAMENT_CLOCK_BLOCK();
@@ -694,27 +696,25 @@ public:
   void Construct_POPUP_GAIN_JACKPOT(double amount_won);  // the jackpot screen showing the amount won
 
   // ==== Methods: lobby and player profile (src/lobby) ====
-  // Screens that start-up and the settings button open (first_use_calls.cpp, settings_calls.cpp);
+  // Screens that start-up and the settings button open;
   // each returns the new screen, or null while it is not built.
   DisplayPtr create_first_use_screen();
   DisplayPtr create_settings_screen();
   bool first_use_pending() const;  // the terms wait for an answer (no interstitial over them)
-  // The lobby's constructors and the spreading of a new avatar or name (lobby_constructors.cpp).
+  // The lobby's constructors and the spreading of a new avatar or name.
   void CONSTRUCT_POPUP_USER_PROFIL();
   void CONSTRUCT_POPUP_AVATAR_SELECTOR();
   void CONSTRUCT_POPUP_TAP_NAME();
   void CONSTRUCT_POPUP_ALL_CLASSICS();
   void UPDATE_GLOBAL_AVATAR_PICS(const std::string& symbol);
   void UPDATE_NAME_AVATAR();
-  // What the main menu asks of later subsystems, defined in their folders (rewards/ and
-  // modes/lobby_calls.cpp).
+  // What the main menu asks of later subsystems, defined in their folders (rewards and modes).
   void INIT_DAILY_GAME_NOTIF_UNLOCKED();
   void CONSTRUCT_POPUP_SECTION_COLLECTION();
   void GENERATE_FAKE_LEADERBOARD();
 
   // ==== Methods: rewards, collections and bonuses (src/rewards) ====
-  // Loaded at start-up (collections.cpp, bonus_timers.cpp) and closed by the lobby road
-  // (screen_closers.cpp).
+  // Loaded at start-up.
   void INIT_GLB_ARRAY_ITEMS_COLLECTION_DICTIONNARY();
   void INIT_GLB_ARRAY_BACKGROUND_COLLECTION_DICTIONNARY();
   void INIT_GLB_ARRAY_PACKOFCARDS_COLLECTION_DICTIONNARY();
@@ -722,12 +722,11 @@ public:
   void SO_CHECK_LOAD_CONNEXION_BONUS_INFOS();
   void CHECK_DATE_LAST_CONNEXION_BONUS();
   void CHECK_DATE_LAST_DAILY_UNLOCK_GAME();
-  void SAVE_LAST_CONNEXION_BONUS_INFOS();  // bonus_timers.cpp
-  // The gift and bonus stores and the daily unlock (gift_store.cpp, bonus_store.cpp,
-  // bonus_timers.cpp).
+  void SAVE_LAST_CONNEXION_BONUS_INFOS();
+  // The gift and bonus stores and the daily unlock.
   void SAVE_INFO_SPECIAL_OFFER_DELUXE();
   void UPDATE_ARRAY_DAILY_GAMES_UNLOCKING();
-  // The reward screens of a level-up and a daily mission (progress_calls.cpp).
+  // The reward screens of a level-up and a daily mission.
   void CONSTRUCT_POPUP_LEVELUP_REWARD();
   void CONSTRUCT_POPUP_DAILYMISSION_REWARD();
   // The collections' built-in tables (collections.cpp) and the grids the collection screen
@@ -740,65 +739,66 @@ public:
   void CONSTRUCT_POPUP_PACKOFCARDS_COLLECTION();
 
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
-  // Loaded at start-up (generated_players.cpp) and closed by the lobby road (screen_closers.cpp).
+  // The generated opponents, loaded at start-up and saved, and their score moves.
   void INIT_GLB_ARRAY_LEADERBOARD_GEN_COLLECTION_DICTIONNARY();
-  void SAVE_FAKE_LEADERBOARD();                                                  // generated_players.cpp
-  void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(int32_t target_rank);  // score_moves.cpp
-  // The round screens the bar opens (round_screens_calls.cpp).
+  void SAVE_FAKE_LEADERBOARD();
+  void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(int32_t target_rank);
+  // The round screens the bar opens.
   void CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT();
   void CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA();
-  // Score moves, rank and end of the tournament that the scheduler runs (scheduler_calls.cpp).
+  // Score moves, rank and end of the tournament that the scheduler runs.
   void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE();
   void LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_ONLY_ONE();
   int32_t GET_PLAYER_TOURNAMENT_RANK();
   void CHECK_RANK_AND_GIVE_PRIZE(int32_t rank);
-  // The generated players and their moves (generated_players.cpp, lobby_calls.cpp, score_moves.cpp).
+  // The generated players and their moves.
   std::vector<GeneratedPlayerTableRow> INIT_DATAS_LEADERBOARD_GEN_COLLECTION();
   std::string placeholder_player_name();  // "Player " and six hex digits of a fresh id
   void merge_saved_players(const StoreList& saved);
   int32_t CALCULATE_SCORE_FAKE_TO_ADD(int32_t score, int32_t k);
   void chase_player(GeneratedPlayer& opponent);
-  void sort_generated_players();  // by score, highest first, equal scores in list order
+  void sort_generated_players();                           // by score, highest first, equal scores in list order
   std::vector<LeaderboardRow> ranked_leaderboard() const;  // the 201 rows, ranks 1..201
   int32_t FIND_MATCHING_PLAYER_ID_TOURNAMENT(const std::string& id) const;
-  // The tournament's screens (round_screens_calls.cpp, tournament_reward_calls.cpp).
+  // The tournament's screens.
   void CONSTRUCT_POPUP_TOURNAMENT_REWARD_END();
 
-  // Lucky-clover game (clover_game_calls.cpp): a new run of the clock after a paid extension,
+  // Lucky-clover game: a new run of the clock after a paid extension,
   // asked for by the time-up screen and the rewarded video's reward.
   void CALL_TIME_EXTENDED_CLOVER_GAME();
 
   // ==== Methods: shop, ads and outside services (src/services) ====
-  // Called by start-up (shop_catalogue.cpp, ads.cpp, notifications.cpp, analytics.cpp,
-  // rating_social.cpp) and closed by the lobby road (screen_closers.cpp).
+  // Shop catalogue, ads, notifications, analytics and rating, started by start-up.
   void INIT_GLB_ARRAY_IAP_DICTIONNARY();
   void INIT_AD_SDK();
-  void onPause_Ad_mediation();  // ads.cpp
+  void onPause_Ad_mediation();
   void onResume_Ad_mediation();
   void SHOW_AD_BANNER_NOW();  // the bottom banner of the screens that show it (ads.cpp)
   void HIDE_AD_BANNER_NOW();
   void INIT_NOTIFICATION_SYSTEM();
-  void SET_NOTIFICATION_one();  // notifications.cpp
+  void SET_NOTIFICATION_one();
   void COLLECT_DATA_n_SEND_AMPLITUDE();
-  void SEND_AMPLITUDE_GAMEPLAY_SELECTED();  // analytics_gamemode.cpp
+  void SEND_AMPLITUDE_GAMEPLAY_SELECTED();
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
-  void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial (scheduler_calls.cpp)
-  void interstitial_pacing();       // the scheduler's interstitial duty (scheduler_calls.cpp)
-  // The shop catalogue (shop_catalogue.cpp) and the grants (product_grants.cpp).
+  void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial
+  void interstitial_pacing();       // the scheduler's interstitial duty
+  // The shop catalogue and the grants.
   std::vector<ShopTableRow> INIT_DATAS_IAP() const;
   int32_t Find_matching_IAP_ID(const std::string& product_id) const;
   void KILL_POPUP_IAP();
   void save_after_grant();  // a grant or gift claim reaches its stores at once
-  // Ads (ads.cpp): rewarded videos, the banner and the service's callbacks.
+  // Ads: rewarded videos, the banner and the service's callbacks.
   void CALL_AD_NOW();
   void onRewardedVideo_earned(const std::string& unit);
   void onInterstitial_closed();
   void onBanner_loaded();
   // Runs a re-order of the layers and then puts the ad-break overlay back on top, with only
-  // the no-more-ads notice over it (ads_layers.cpp).
+  // the no-more-ads notice over it.
   void keep_ad_break_on_top(const std::function<void()>& reorder);
 };
 
 // The running game's root (null before start).
 GAME_ROOT* game_root();
+// The root an object lives under: its nearest GAME_ROOT ancestor, else the running root.
+GAME_ROOT* root_of(const DisplayObject& object);

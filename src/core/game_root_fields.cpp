@@ -5,6 +5,7 @@
 
 #include "core/field_views.h"
 #include "core/game_root.h"
+#include "ui/root_names.h"
 
 void GAME_ROOT::register_fields() {
   // Game state and start-up.
@@ -94,8 +95,8 @@ void GAME_ROOT::register_fields() {
   bind_field(fields, "OFFSET_LONG_PHONE", OFFSET_LONG_PHONE);
   bind_field(fields, "IDEAL_HEIGHT", IDEAL_HEIGHT);
   bind_field(fields, "BASE_RATIO", BASE_RATIO);
-  bind_object(fields, "Board_Container", Board_Container);
-  bind_object(fields, "container_table_info_gain", container_table_info_gain);
+  bind_object(fields, root_names::BOARD, Board_Container);
+  bind_object(fields, root_names::PAY_TABLE, container_table_info_gain);
   bind_object(fields, "Tracing_module", Tracing_module);
   bind_object(fields, "Debug_stats_memory_fps", Debug_stats_memory_fps);
   // Player id and device locale.

@@ -7,6 +7,7 @@
 #include "core/game_root.h"
 #include "platform/services.h"
 #include "ui/layer_order.h"
+#include "ui/root_names.h"
 
 namespace {
 constexpr double base_ratio = 1080.0 / 1920.0;
@@ -63,20 +64,20 @@ void GAME_ROOT::Make_sure_UI_layers_well_ordered() {
       {getChildByName("bg_UI_actionPhase"), true},
       {getChildByName("bg_UI_Floor_bottom"), true},
       {own(Debug_stats_memory_fps), false},
-      {getChildByName("info_BOX_results"), false},
+      {getChildByName(root_names::RESULT_BOX), false},
       {own(container_table_info_gain), false},
       {own(Board_Container), false},
-      {getChildByName("bottom_HUD_Actionphase"), true},
-      {getChildByName("popup_purchased_iap"), true},
-      {getChildByName("info_BOX_win"), true},
-      {getChildByName("popup_Box_info_overlay"), true},
-      {getChildByName("popup_gameplay_selector"), false},
+      {getChildByName(root_names::BAR), true},
+      {getChildByName(root_names::PURCHASE_NOTICE), true},
+      {getChildByName(root_names::WIN_BOX), true},
+      {getChildByName(root_names::HINT), true},
+      {getChildByName(root_names::MAIN_MENU), false},
       {getChildByName("popup_IAP"), false},
       {getChildByName("popup_Exclusive_starter"), false},
       {getChildByName("popup_bonusconnect"), false},
-      {getChildByName("block_notif_tracing_coin_win"), false},
+      {getChildByName(root_names::COIN_BAND), false},
       {getChildByName("popup_Rateme"), false},
-      {getChildByName("POPUP_JOKER_DOUBLEUP"), false},
+      {getChildByName(root_names::JOKER_RESCUE), false},
       {getChildByName("POPUP_TOURNAMENT_PRELEVEL"), false},
       {getChildByName("POPUP_TOURNAMENT_REWARD_END"), false},
       {getChildByName("popup_missing_credit"), false},

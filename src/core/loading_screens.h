@@ -2,6 +2,7 @@
 // The loading screen and the maker's branding screen: full-screen pictures that centre
 // themselves on the design at their set-up and close at once, without animation.
 #include <string>
+#include <string_view>
 
 #include "platform/display.h"
 
@@ -16,6 +17,7 @@ protected:
 
 class popup_splash_loading_screen : public FullScreenPicture {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_loading_screen";
   popup_splash_loading_screen() : FullScreenPicture("popup_splash_loading_screen") {}
   std::string class_name() const override { return "popup_splash_loading_screen"; }
   void Kill_Splash_LoadingScreen() { close_now(); }
@@ -23,6 +25,7 @@ public:
 
 class Popup_loading_BRANDING : public FullScreenPicture {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_loading_BRANDING";
   Popup_loading_BRANDING() : FullScreenPicture("Popup_loading_BRANDING") {}
   std::string class_name() const override { return "Popup_loading_BRANDING"; }
   void Kill_BrandingScreen() { close_now(); }

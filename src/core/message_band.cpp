@@ -1,6 +1,5 @@
 // The sliding message band at the top of the screen.
 #include "core/game_root.h"
-#include "core/root_guard.h"
 #include "platform/services.h"
 
 namespace {
@@ -20,10 +19,8 @@ void GAME_ROOT::Tracing_trigger() {
   in.y = 0;
   tween(Tracing_module, 1, in, Ease::QuartOut);
   // A trigger while the band is out restarts its two-second wait.
-  std::weak_ptr<void> owner = root_owner(this);
-  scheduler().cancel_calls(owner.lock().get(), band_disappear_tag);
-  delayed_call(
-      2, [this] { Band_disappear(); }, owner, band_disappear_tag);
+  cancel_after(band_disappear_tag);
+  after(2, band_disappear_tag, [this] { Band_disappear(); });
 }
 
 void GAME_ROOT::Band_disappear() {

@@ -3,15 +3,15 @@
 #include <string>
 
 #include "core/game_root.h"
-#include "core/root_guard.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "table/bottom_hud_actionphase.h"
+#include "ui/root_names.h"
 
 namespace {
 
-const char* const BAR = "bottom_HUD_Actionphase";
+const char* const BAR = root_names::BAR;
 constexpr double reward_delay_s = 0.3;
 
 struct DailyMission {
@@ -75,7 +75,7 @@ void GAME_ROOT::CHECK_MISSION_COMPLETION(const engine::FourOfAKind& /*four_kind*
 void GAME_ROOT::CHECK_IF_MISSION_COMPLETE() {
   UPDATE_MISSION_SCORE();
   if (GLB_MISSION_SCORE >= GLB_MISSION_SCORE_TO_REACH)
-    delayed_call(reward_delay_s, while_root_lives(this, [this] { LAUNCHER_REWARD_DAILY_MISSION(); }), root_owner(this));
+    after(reward_delay_s, [this] { LAUNCHER_REWARD_DAILY_MISSION(); });
 }
 
 // The gauge first: a catalogue clip takes its gauge class in its place, text field included.

@@ -8,11 +8,12 @@
 #include "platform/numbers.h"
 #include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
+#include "ui/root_names.h"
 
 namespace {
 
-const char* const BAR = "bottom_HUD_Actionphase";
-const char* const MAIN_MENU = "popup_gameplay_selector";
+const char* const BAR = root_names::BAR;
+const char* const MAIN_MENU = root_names::MAIN_MENU;
 
 bool any_present(const GAME_ROOT& root, std::initializer_list<const char*> names) {
   for (const char* name : names)
@@ -112,7 +113,8 @@ void gift_reminder(GAME_ROOT& r) {
   if (r.count_timer_reminder_gift_box <= 60) return;
   // The reminder comes once the renewal moment is no later than now (the menu calls the gift
   // ready a millisecond after that moment).
-  const Date due = bonus::gift_renewal_moment(r.GLB_Date_last_Deluxe_coin_offer, r.GLB_DELUXE_COIN_OFFER_renew_interval);
+  const Date due =
+      bonus::gift_renewal_moment(r.GLB_Date_last_Deluxe_coin_offer, r.GLB_DELUXE_COIN_OFFER_renew_interval);
   if (due.valid() && due.getTime() > Date().getTime()) {
     r.GLB_POPUP_GIFT_INFO = false;
     return;

@@ -4,8 +4,7 @@
 #include "platform/services.h"
 
 void BG_UI_actionPhase::setup() {
-  GAME_ROOT* root = dynamic_cast<GAME_ROOT*>(parent());
-  if (!root) root = game_root();
+  GAME_ROOT* root = root_of(*this);
   std::shared_ptr<MovieClip> picture = services().symbols.create(BG_to_load);
   picture->name = "Sprite_Bg";
   if (root) root->place_full_screen_art(*picture);

@@ -3,17 +3,17 @@
 #include <algorithm>
 
 #include "core/game_root.h"
+#include "core/stores_names.h"
 #include "platform/services.h"
 
 namespace {
 const char* const version_file = "Preferences/version.txt";
-const char* const tutostep_store = "TutoStep";
 const char* const tutostep_key = "Tutostep_number";
 }  // namespace
 
 // Only 1, 2 and 3 are ever stored; anything else (a damaged value) reads as no step.
 int32_t GAME_ROOT::stored_tutostep() {
-  SO_TutoStep = &services().stores->open(tutostep_store);
+  SO_TutoStep = &services().stores->open(store_names::tutorial_step);
   if (!SO_TutoStep->has(tutostep_key)) return 0;
   double step = SO_TutoStep->get(tutostep_key).as_number();
   if (step == 1 || step == 2 || step == 3) return static_cast<int32_t>(step);
@@ -21,7 +21,7 @@ int32_t GAME_ROOT::stored_tutostep() {
 }
 
 void GAME_ROOT::store_tutostep(int32_t step) {
-  SO_TutoStep = &services().stores->open(tutostep_store);
+  SO_TutoStep = &services().stores->open(store_names::tutorial_step);
   SO_TutoStep->set(tutostep_key, step);
   SO_TutoStep->flush();
 }

@@ -23,11 +23,7 @@ StoreValue collection_value(const std::vector<CollectionEntry>& list) {
 void save_collection(const std::string& name, const char* key, const std::vector<CollectionEntry>& list, Store*& handle,
                      GAME_ROOT& root) {
   if (list.empty()) return;
-  Store& store = root.open_store(name, handle);
-  store.clear();
-  store.set(key, collection_value(list));
-  store.flush();
-  root.hold_store(name);
+  root.rewrite_store(name, handle, [&](Store& store) { store.set(key, collection_value(list)); });
 }
 
 }  // namespace

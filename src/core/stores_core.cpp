@@ -75,11 +75,10 @@ void GAME_ROOT::INIT_or_COLLECT_RIZUZORVALUES() {
 }
 
 void GAME_ROOT::SO_SAVE_RIZUZOR_VALUES() {
-  Store& store = open_store(store_names::core_values, SO_Rizuzor_values);
-  store.clear();
-  write_core_values(store, StoreList{GLB_CASH_AMOUNT, GLB_User_ID, GLB_DEAL_MACHINE_CLICK, GLB_RATEBOX_STATUS,
-                                     GLB_PERSONALIZED_ADS, GLB_JACKPOT_AMOUNT, GLB_WIN_HANDS_TOTAL,
-                                     GLB_WIN_DOUBLE_TOTAL, GLB_PURCHASE_AMOUNT, GLB_NO_MORE_ADS, GLB_JOKER_SC_AMOUNT});
-  store.flush();
-  hold_store(store_names::core_values);
+  rewrite_store(store_names::core_values, SO_Rizuzor_values, [&](Store& store) {
+    write_core_values(
+        store, StoreList{GLB_CASH_AMOUNT, GLB_User_ID, GLB_DEAL_MACHINE_CLICK, GLB_RATEBOX_STATUS, GLB_PERSONALIZED_ADS,
+                         GLB_JACKPOT_AMOUNT, GLB_WIN_HANDS_TOTAL, GLB_WIN_DOUBLE_TOTAL, GLB_PURCHASE_AMOUNT,
+                         GLB_NO_MORE_ADS, GLB_JOKER_SC_AMOUNT});
+  });
 }

@@ -5,11 +5,8 @@
 #include "core/stores_read.h"
 
 void GAME_ROOT::SO_SAVE_DATE_FIRST_LAUNCH() {
-  Store& store = open_store(store_names::first_launch, SO_First_Launch_Date);
-  store.clear();
-  store.set("very_first_launch_date", GLB_very_first_launch_date);
-  store.flush();
-  hold_store(store_names::first_launch);
+  rewrite_store(store_names::first_launch, SO_First_Launch_Date,
+                [&](Store& store) { store.set("very_first_launch_date", GLB_very_first_launch_date); });
 }
 
 // Each key present and sound replaces its field; any other leaves the field as it is.
@@ -28,14 +25,12 @@ void GAME_ROOT::SO_LOAD_DATE_LAST_REFRESH_SCORE_PLAYER_TOURNAMENT() {
 // The score moves restart from the moment of leaving: none are made up for the time away.
 void GAME_ROOT::SO_SAVE_NEWDATE_REFRESH_SCORE_PLAYER_TOURNAMENT() {
   GLB_DATE_REFRESH_SCORE_TOURNAMENT = Date();
-  Store& store = open_store(store_names::tournament, SO_DATE_REFRESH_LEADERBOARD_TOURNAMENT);
-  store.clear();
-  store.set("date_refresh_score", GLB_DATE_REFRESH_SCORE_TOURNAMENT);
-  store.set("date_start_tournament", GLB_DATE_START_TOURNAMENT);
-  store.set("tournament_score_player", GLB_TOURNAMENT_SCORE_PLAYER);
-  store.set("tournament_round_amount_player", GLB_ROUND_AMOUNT_TOURNAMENT);
-  store.set("tournament_reboot", GLB_REBOOT_TOURNAMENT_DATE);
-  store.set("tournament_running", GLB_TOURNAMENT_RUNNING);
-  store.flush();
-  hold_store(store_names::tournament);
+  rewrite_store(store_names::tournament, SO_DATE_REFRESH_LEADERBOARD_TOURNAMENT, [&](Store& store) {
+    store.set("date_refresh_score", GLB_DATE_REFRESH_SCORE_TOURNAMENT);
+    store.set("date_start_tournament", GLB_DATE_START_TOURNAMENT);
+    store.set("tournament_score_player", GLB_TOURNAMENT_SCORE_PLAYER);
+    store.set("tournament_round_amount_player", GLB_ROUND_AMOUNT_TOURNAMENT);
+    store.set("tournament_reboot", GLB_REBOOT_TOURNAMENT_DATE);
+    store.set("tournament_running", GLB_TOURNAMENT_RUNNING);
+  });
 }

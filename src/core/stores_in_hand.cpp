@@ -15,6 +15,14 @@ void GAME_ROOT::hold_store(const std::string& name) {
     stores_in_hand.push_back(name);
 }
 
+void GAME_ROOT::rewrite_store(const std::string& name, Store*& handle, const std::function<void(Store&)>& fill) {
+  Store& store = open_store(name, handle);
+  store.clear();
+  fill(store);
+  store.flush();
+  hold_store(name);
+}
+
 // A store with nothing in it has nothing to lose, so it may be written without being read.
 bool GAME_ROOT::store_in_hand(const std::string& name) {
   if (std::find(stores_in_hand.begin(), stores_in_hand.end(), name) != stores_in_hand.end()) return true;

@@ -16,16 +16,14 @@ void GAME_ROOT::SO_SAVE_LEAVING_DATE() {
   play_time_counted_until = GLB_Leaving_date;
   GLB_Timeplayed_Session = visit;
 
-  Store& store = open_store(store_names::leaving_date, SO_LeavingDate);
-  store.clear();
-  store.set("LeavingDate", GLB_Leaving_date);
-  store.set("Time_Played_last_session", GLB_Timeplayed_Session);
-  store.set("Ads_per_session", GLB_TOTAL_ADS_REWARDED);
-  store.set("total_ads_interstitial", GLB_TOTAL_ADS_INTERSTITIAL);
-  store.set("clover_game_extended", GLB_CLOVER_GAME_EXTEND);
-  store.set("Total_time_played", GLB_total_time_played);
-  store.flush();
-  hold_store(store_names::leaving_date);
+  rewrite_store(store_names::leaving_date, SO_LeavingDate, [&](Store& store) {
+    store.set("LeavingDate", GLB_Leaving_date);
+    store.set("Time_Played_last_session", GLB_Timeplayed_Session);
+    store.set("Ads_per_session", GLB_TOTAL_ADS_REWARDED);
+    store.set("total_ads_interstitial", GLB_TOTAL_ADS_INTERSTITIAL);
+    store.set("clover_game_extended", GLB_CLOVER_GAME_EXTEND);
+    store.set("Total_time_played", GLB_total_time_played);
+  });
 }
 
 // Each returns its counter, 0 when absent or not a count.

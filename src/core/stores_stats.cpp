@@ -102,22 +102,20 @@ void GAME_ROOT::LOAD_STATS_STATUS() {
 // The two money totals are held in 64 bits and written as numbers (doubles), so that amounts
 // beyond 32 bits are kept whole.
 void GAME_ROOT::SO_SAVE_STATS_STATUS() {
-  Store& store = open_store(store_names::stats, SO_STATS_MISSION);
-  store.clear();
-  for (const auto& [key, field] : always_read_counters()) store.set(key, this->*field);
-  store.set("total_coin_earned", static_cast<double>(GLB_STAT_TOTAL_COIN_EARNED));
-  store.set("clover_amount_total", GLB_CLOVER_amount);
-  store.set("piggy_max_reach", GLB_PIGGY_MAX_REACH);
-  store.set("mission_id", GLB_MISSON_ID);
-  store.set("mission_score", GLB_MISSION_SCORE);
-  store.set("level_star_amount", GLB_STAR_AMOUNT);
-  store.set("level_current_xp_player", GLB_LEVEL_XP_PLAYER);
-  store.set("linkage_backcard", GLB_LINKAGE_BACKCARD);
-  store.set("linkage_background", GLB_LINKAGE_BACKGROUND);
-  store.set("linkage_card_style", GLB_CARD_VERSION_STYLE);
-  store.set("linkage_avatar", GLB_AVATAR_ICON);
-  store.set("name_avatar", GLB_NAME_AVATAR);
-  store.set("recorded_max_bankroll", static_cast<double>(GLB_recorded_max_bankroll));
-  store.flush();
-  hold_store(store_names::stats);
+  rewrite_store(store_names::stats, SO_STATS_MISSION, [&](Store& store) {
+    for (const auto& [key, field] : always_read_counters()) store.set(key, this->*field);
+    store.set("total_coin_earned", static_cast<double>(GLB_STAT_TOTAL_COIN_EARNED));
+    store.set("clover_amount_total", GLB_CLOVER_amount);
+    store.set("piggy_max_reach", GLB_PIGGY_MAX_REACH);
+    store.set("mission_id", GLB_MISSON_ID);
+    store.set("mission_score", GLB_MISSION_SCORE);
+    store.set("level_star_amount", GLB_STAR_AMOUNT);
+    store.set("level_current_xp_player", GLB_LEVEL_XP_PLAYER);
+    store.set("linkage_backcard", GLB_LINKAGE_BACKCARD);
+    store.set("linkage_background", GLB_LINKAGE_BACKGROUND);
+    store.set("linkage_card_style", GLB_CARD_VERSION_STYLE);
+    store.set("linkage_avatar", GLB_AVATAR_ICON);
+    store.set("name_avatar", GLB_NAME_AVATAR);
+    store.set("recorded_max_bankroll", static_cast<double>(GLB_recorded_max_bankroll));
+  });
 }

@@ -1,18 +1,14 @@
 // The wallet: the stake of a deal, the pay of a win, the progressive jackpot and the clover
-// and piggy doses. Money is in hundredths; each computation runs in double in the written order.
+// and piggy doses, booked on the root by the money rules.
 #include <cmath>
 
 #include "core/game_root.h"
+#include "core/money_rules.h"
 #include "platform/numbers.h"
 
 namespace {
 
 constexpr double JACKPOT_RESTART = 55200;
-
-// Adds a dose without passing the cap; an amount already above the cap comes down to it.
-int32_t dosed(int32_t amount, int32_t dose, int32_t cap) {
-  return static_cast<double>(amount) + dose <= cap ? to_int32(static_cast<double>(amount) + dose) : cap;
-}
 
 }  // namespace
 
@@ -25,14 +21,15 @@ void GAME_ROOT::USER_PAY_TO_DEAL() {
   if (static_cast<double>(GLB_recorded_max_bankroll) < GLB_CASH_AMOUNT) {
     GLB_recorded_max_bankroll = to_int64(GLB_CASH_AMOUNT);
   }
-  GLB_CREDITS = GLB_CASH_AMOUNT / GLB_MISE_VALUE - GLB_BET_MULTIPLIER;
-  GLB_CASH_AMOUNT = GLB_CREDITS * GLB_MISE_VALUE;
+  const money::Booking booked = money::stake(GLB_CASH_AMOUNT, GLB_MISE_VALUE, GLB_BET_MULTIPLIER);
+  GLB_CREDITS = booked.credits;
+  GLB_CASH_AMOUNT = booked.cash;
   REFRESH_CASH_AMOUNT_DISPLAY();
   REFRESH_CREDITS_AMOUNT_DISPLAY();
 }
 
 void GAME_ROOT::CASINO_GIVE_A_BIT_OF_PIGGY_COIN() {
-  GLB_PIGGY_TOTAL_AMOUNT = dosed(GLB_PIGGY_TOTAL_AMOUNT, GLB_PIGGY_DOSE, GLB_PIGGY_MAX_REACH);
+  GLB_PIGGY_TOTAL_AMOUNT = money::dosed(GLB_PIGGY_TOTAL_AMOUNT, GLB_PIGGY_DOSE, GLB_PIGGY_MAX_REACH);
   REFRESH_PIGGY_AMOUNT_RIZUZOR_GAUGE();
 }
 
@@ -43,9 +40,10 @@ void GAME_ROOT::COUNTER_CLOVER_ROUND_TOTAL_GAIN(double pay) {
 void GAME_ROOT::USER_GET_GAINS(double pay) {
   apply_clover_denomination();
   if (GLB_LUCKY_CLOVER_GAME) COUNTER_CLOVER_ROUND_TOTAL_GAIN(pay);
-  GLB_CREDITS = GLB_CASH_AMOUNT / GLB_MISE_VALUE + pay * GLB_BET_MULTIPLIER;
-  GLB_CASH_AMOUNT = GLB_CREDITS * GLB_MISE_VALUE;
-  GLB_CURRENT_COIN_GAIN = to_int64(pay * GLB_BET_MULTIPLIER * GLB_MISE_VALUE);
+  const money::Booking booked = money::gain(GLB_CASH_AMOUNT, GLB_MISE_VALUE, GLB_BET_MULTIPLIER, pay);
+  GLB_CREDITS = booked.credits;
+  GLB_CASH_AMOUNT = booked.cash;
+  GLB_CURRENT_COIN_GAIN = money::coin_gain(pay, GLB_BET_MULTIPLIER, GLB_MISE_VALUE);
   REFRESH_CASH_AMOUNT_DISPLAY();
   REFRESH_CREDITS_AMOUNT_DISPLAY();
   GLB_LAST_GAIN = pay;
@@ -69,12 +67,12 @@ void GAME_ROOT::USER_GET_GAINS_JACKPOT() {
 // 1 % of the stake, fractions of a hundredth kept.
 void GAME_ROOT::CASINO_GIVE_A_BIT_TO_JACKPOT() {
   apply_clover_denomination();
-  GLB_JACKPOT_AMOUNT += GLB_BET_MULTIPLIER * GLB_MISE_VALUE * 1 / 100;
+  GLB_JACKPOT_AMOUNT += money::jackpot_share(GLB_BET_MULTIPLIER, GLB_MISE_VALUE);
   REFRESH_JACKPOT_AMOUNT_DISPLAY();
 }
 
 void GAME_ROOT::CASINO_GIVE_A_BIT_OF_CLOVER() {
   if (GLB_LUCKY_CLOVER_GAME) return;
-  GLB_CLOVER_amount = dosed(GLB_CLOVER_amount, GLB_CLOVER_DOSE, GLB_CLOVER_to_reach);
+  GLB_CLOVER_amount = money::dosed(GLB_CLOVER_amount, GLB_CLOVER_DOSE, GLB_CLOVER_to_reach);
   REFRESH_CLOVER_AMOUNT_RIZUZOR_GAUGE();
 }

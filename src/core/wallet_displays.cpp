@@ -4,27 +4,19 @@
 #include <string>
 
 #include "core/game_root.h"
+#include "core/money_rules.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
+#include "ui/root_names.h"
 
 namespace {
 
-const char* const BAR = "bottom_HUD_Actionphase";
-const char* const MAIN_MENU = "popup_gameplay_selector";
+const char* const BAR = root_names::BAR;
+const char* const MAIN_MENU = root_names::MAIN_MENU;
 
 void write(Sprite* base, const std::string& path, const std::string& text) {
   if (!base) return;
   if (auto* field = dynamic_cast<TextField*>(base->find_path(path))) field->text(text);
-}
-
-// cash / 100 with exactly two decimals, no grouping (rounded half up on the hundredth).
-std::string dollars_two_decimals(double cash) {
-  const int64_t hundredths = to_int64(round_half_up(cash));
-  const uint64_t magnitude =
-      hundredths < 0 ? uint64_t{0} - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
-  std::string cents = std::to_string(magnitude % 100);
-  if (cents.size() < 2) cents.insert(0, "0");
-  return (hundredths < 0 ? "-" : "") + std::to_string(magnitude / 100) + "." + cents;
 }
 
 }  // namespace
@@ -55,7 +47,7 @@ void GAME_ROOT::REFRESH_JACKPOT_AMOUNT_DISPLAY() {
 
 void GAME_ROOT::REFRESH_CASH_AMOUNT_MAIN_MENU_ONLY() {
   write(this, std::string(MAIN_MENU) + "/BOX_Cash_Gauge_MM/Cash_amount_txt",
-        "$ " + dollars_two_decimals(GLB_CASH_AMOUNT));
+        "$ " + money::two_decimals(GLB_CASH_AMOUNT));
 }
 
 void GAME_ROOT::REFRESH_CASH_GAUGE_GAMEPLAY_SELECTOR() {

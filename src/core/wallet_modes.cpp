@@ -77,9 +77,8 @@ void GAME_ROOT::VALUE_INCREASE_PROGRESSIVE_DISPLAY(double from, double to, std::
                                  (container_table_info_gain && container_table_info_gain->contains(shown.get())));
   if (!(value <= to) || !in_game) return;
   shown->text(number_to_text(value));
-  scheduler().delayed_call(
-      SCORE_COUNT_STEP_S, [this, value, to, field] { VALUE_INCREASE_PROGRESSIVE_DISPLAY(value, to, field); },
-      weak_from_this(), "VALUE_INCREASE_PROGRESSIVE_DISPLAY");
+  after(SCORE_COUNT_STEP_S, "VALUE_INCREASE_PROGRESSIVE_DISPLAY",
+        [this, value, to, field] { VALUE_INCREASE_PROGRESSIVE_DISPLAY(value, to, field); });
 }
 
 // Any part of the cash below one denomination is dropped with the stake.

@@ -1,9 +1,11 @@
 #pragma once
-// The first-use screen "Popup_presentation_Slides": the terms box over the splash picture.
+// The first-use screen: the terms box over the splash picture.
 // Accepting records the step and lets the start-up carry on as a normal start; it records no
 // ads consent (the player is never asked about ads, and the consent box stays hidden).
 #include <string>
+#include <string_view>
 
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 // The terms box "popup_term_service_FTUX": its text with the two links and the PLAY button.
@@ -21,6 +23,7 @@ public:
 
 class popup_app_presentation_slides : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = root_names::FIRST_USE;
   popup_app_presentation_slides();
   void setup() override;
 

@@ -2,11 +2,14 @@
 // The rising glow that the main menu raises over its clover card every second: twenty glow
 // balls in a row that fade in after a short random delay, rise and vanish; the effect removes
 // itself after the last one. It takes no taps, so the card beneath stays playable.
+#include <string_view>
+
 #include "platform/display.h"
 #include "ui/screen.h"
 
 class glowball_energy : public Sprite, public FloatingPiece {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "glow_energy";
   glowball_energy();
   std::string class_name() const override { return "glowball_energy"; }
   void setup() override;  // makes the particles once the effect has a parent

@@ -14,7 +14,7 @@
 #include "ui/open_screen.h"
 
 void GAME_ROOT::CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR() {
-  open_screen<POPUP_gameplay_selector>(*this, "popup_gameplay_selector", WhenOpen::Nothing,
+  open_screen<POPUP_gameplay_selector>(*this, WhenOpen::Nothing,
                                        [this](auto& s) { s.price_piggy_bank = GLB_PIGGY_IAP_price; });
 }
 
@@ -32,8 +32,8 @@ void GAME_ROOT::CONSTRUCT_POPUP_ALL_CLASSICS() {
 
 namespace {
 profil_avatar_user_widget_563* menu_widget(const GAME_ROOT& root) {
-  auto* menu = root.child_as<POPUP_gameplay_selector>("popup_gameplay_selector");
-  return menu ? menu->child_as<profil_avatar_user_widget_563>("BTN_Widget_avatar") : nullptr;
+  auto* menu = find_screen<POPUP_gameplay_selector>(root);
+  return menu ? find_screen<profil_avatar_user_widget_563>(*menu) : nullptr;
 }
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "table/bottom_hud_actionphase.h"
+#include "ui/open_screen.h"
 
 namespace {
 constexpr double piggy_bounce_from = 0.5;
@@ -56,7 +57,7 @@ void POPUP_gameplay_selector::launch_classic(const std::string& variant) {
   r->GLB_GAMEPLAY_SELECTED = variant;
   r->GLB_LINKAGE_BG_TO_LOAD = r->GLB_BG_COLLECTION_SELECTED;
   r->ACTION_PHASE_LAUNCHER_GAMEPLAY();
-  if (auto* bar = r->child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) {
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*r)) {
     r->GLB_MISE_ID = 2;
     r->GLB_MISE_VALUE = r->GLB_ARR_DICO_BET_VALUES.size() > 2 ? r->GLB_ARR_DICO_BET_VALUES[2] : 25;
     bar->LoadSprite_mise(r->GLB_MISE_VALUE);
@@ -85,7 +86,7 @@ void POPUP_gameplay_selector::launch_AP_LUCKY_CLOVER_GAME() {
   r->GLB_CLOVER_GAME_ENTRANCE = add_int32(r->GLB_CLOVER_GAME_ENTRANCE, 1);
   r->GLB_Clover_round_total_gain = 0;
   r->GLB_MISE_VALUE = 1;
-  if (auto* bar = r->child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) bar->INIT_MISE_DISPLAY();
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*r)) bar->INIT_MISE_DISPLAY();
   r->GLB_Date_Clover_Game_Start = Date();
   r->ACTION_PHASE_LAUNCHER_GAMEPLAY();
   kill();

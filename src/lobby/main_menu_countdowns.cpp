@@ -5,6 +5,7 @@
 #include "lobby/popup_gameplay_selector.h"
 #include "platform/services.h"
 #include "rewards/bonus_rules.h"
+#include "ui/open_screen.h"
 
 namespace {
 const char* const glow_tag = "PULSAR_CLOCK_particles_Luckyclover";
@@ -46,8 +47,7 @@ void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
     const double dr = device_ratio();
     Emit_vertical_particle(box->x + card->x * dr, box->y + (card->y - card->height() / 3) * dr);
   }
-  after(
-      1, [this] { PULSAR_CLOCK_particles_Luckyclover(); }, glow_tag);
+  after(1, glow_tag, [this] { PULSAR_CLOCK_particles_Luckyclover(); });
 }
 
 // The glow goes on the root just above the menu, at a point of the menu's own coordinates.
@@ -55,7 +55,7 @@ void POPUP_gameplay_selector::Emit_vertical_particle(double x, double y) {
   GAME_ROOT* r = root();
   if (!r || parent() != r) return;
   auto glow = std::make_shared<glowball_energy>();
-  glow->name = "glow_energy";
+  glow->name = display_name_of<glowball_energy>();
   glow->scaleX = glow->scaleY = device_ratio();
   glow->x = x + this->x;
   glow->y = y + this->y;

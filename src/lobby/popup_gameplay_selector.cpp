@@ -2,6 +2,7 @@
 #include "lobby/popup_gameplay_selector.h"
 
 #include "core/game_root.h"
+#include "core/money_rules.h"
 #include "lobby/profil_avatar_user_widget.h"
 #include "modes/clover_lucky_gamecopy.h"
 #include "modes/tournament_gameplay_menu.h"
@@ -10,6 +11,7 @@
 #include "platform/text.h"
 #include "table/gauges.h"
 #include "ui/adopt_part.h"
+#include "ui/open_screen.h"
 
 namespace {
 
@@ -18,16 +20,6 @@ constexpr double slide_seconds = 0.3;  // the side parts leave
 constexpr double darken_seconds = 0.39;
 constexpr double fade_seconds = 0.4;  // the content box fades out, then the menu is removed
 const char* const removal_tag = "removeallchild";
-
-// cash / 100 with exactly two decimals, no grouping, rounded half up on the hundredth.
-std::string two_decimals(double cash) {
-  const int64_t hundredths = to_int64(round_half_up(cash));
-  const uint64_t size =
-      hundredths < 0 ? uint64_t{0} - static_cast<uint64_t>(hundredths) : static_cast<uint64_t>(hundredths);
-  std::string cents = std::to_string(size % 100);
-  if (cents.size() < 2) cents.insert(0, "0");
-  return (hundredths < 0 ? "-" : "") + std::to_string(size / 100) + "." + cents;
-}
 
 // The bar of a gauge drawn only inside its mask's rectangle; the mask itself is not drawn.
 void clip_to_mask(Sprite& gauge, const std::string& bar_name, const std::string& mask_name) {
@@ -70,7 +62,8 @@ void POPUP_gameplay_selector::setup() {
 
 // The art's widget and cards take their own classes, whose set-ups run right after this one.
 void POPUP_gameplay_selector::adopt_parts() {
-  adopt_part<profil_avatar_user_widget_563>(*this, "BTN_Widget_avatar", "profil_avatar_user_widget_563");
+  adopt_part<profil_avatar_user_widget_563>(*this, display_name_of<profil_avatar_user_widget_563>(),
+                                            "profil_avatar_user_widget_563");
   auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"));
   if (!box) return;
   if (auto* card = adopt_part<Tournament_gameplay_menu>(*box, "btn_tournament", "Tournament_gameplay_menu"))
@@ -165,7 +158,7 @@ void POPUP_gameplay_selector::lay_out() {
 }
 
 void POPUP_gameplay_selector::UPDATE_cash_gauge() {
-  if (GAME_ROOT* r = root()) set_text("BOX_Cash_Gauge_MM/Cash_amount_txt", two_decimals(r->GLB_CASH_AMOUNT));
+  if (GAME_ROOT* r = root()) set_text("BOX_Cash_Gauge_MM/Cash_amount_txt", money::two_decimals(r->GLB_CASH_AMOUNT));
 }
 
 void POPUP_gameplay_selector::write_piggy_texts() {
@@ -205,8 +198,7 @@ bool POPUP_gameplay_selector::kill() {
     tween(bg->self(), darken_seconds, {.tint = TintTo{0x000000, 0.4}}, Ease::Linear);
   if (DisplayObject* box = getChildByName("UI_box")) tween(box->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
   // The removal is a call of its own, so it comes even if another tween takes over the box.
-  after(
-      fade_seconds, [this] { removeallchild(); }, removal_tag);
+  after(fade_seconds, removal_tag, [this] { removeallchild(); });
   return true;
 }
 

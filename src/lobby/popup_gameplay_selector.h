@@ -1,5 +1,5 @@
 #pragma once
-// The main menu "popup_gameplay_selector": the lobby from which every game is chosen. Its
+// The main menu: the lobby from which every game is chosen. Its
 // set-up ends the special games, lays out the art by the device ratio, writes the cash and
 // piggy texts, wires the controls and starts the gift and bonus countdowns and the glow over
 // the clover card. It closes itself by `kill` when a game is launched; once a close has begun
@@ -7,12 +7,15 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/scheduler.h"
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 class POPUP_gameplay_selector : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = root_names::MAIN_MENU;
   POPUP_gameplay_selector();
   void setup() override;
 

@@ -25,11 +25,7 @@ void Profil_player_mini_level_gauge::UPDATE_GAUGE_POSING() {
   place_filled(r->GLB_STAR_AMOUNT, r->GLB_STAR_MAX_REACH);
 }
 
-GAME_ROOT* profil_avatar_user_widget_563::root() const {
-  for (Sprite* p = parent(); p; p = p->parent())
-    if (auto* r = dynamic_cast<GAME_ROOT*>(p)) return r;
-  return game_root();
-}
+GAME_ROOT* profil_avatar_user_widget_563::root() const { return root_of(*this); }
 
 void profil_avatar_user_widget_563::setup() {
   GAME_ROOT* r = root();

@@ -1,8 +1,9 @@
 #pragma once
-// The main menu's avatar widget "BTN_Widget_avatar": level, avatar picture and name of the
+// The main menu's avatar widget: level, avatar picture and name of the
 // player, with a small star gauge. Filled when the menu is built; the picture and the name
 // are refreshed from outside when the player changes them. Its taps belong to the menu.
 #include <string>
+#include <string_view>
 
 #include "table/gauges.h"
 
@@ -17,6 +18,7 @@ public:
 
 class profil_avatar_user_widget_563 : public MovieClip {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "BTN_Widget_avatar";
   std::string class_name() const override { return "profil_avatar_user_widget_563"; }
   void setup() override;
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "platform/scheduler.h"
 #include "platform/stage.h"
 
 namespace {
@@ -13,11 +14,6 @@ Rect masked_bounds(const DisplayObject& o) {
   Rect r = o.local_bounds();
   if (o.maskRect) r = r.intersected(*o.maskRect);
   return r;
-}
-
-bool is_empty_owner(const std::weak_ptr<void>& owner) {
-  std::weak_ptr<void> none;
-  return !owner.owner_before(none) && !none.owner_before(owner);
 }
 
 void mark_dirty(const DisplayObject* o) {

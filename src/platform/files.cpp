@@ -176,3 +176,21 @@ bool lock_data_folder(const std::string& folder) {
   }
   return true;  // the descriptor stays open, holding the lock, until the process ends
 }
+
+std::string percent_encode(const std::string& text, std::string_view also_kept) {
+  static const char hex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (unsigned char c : text) {
+    const bool kept = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                      also_kept.find(static_cast<char>(c)) != std::string_view::npos;
+    if (kept) {
+      out += static_cast<char>(c);
+    } else {
+      out += '%';
+      out += hex[c >> 4];
+      out += hex[c & 15];
+    }
+  }
+  return out;
+}

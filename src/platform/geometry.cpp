@@ -35,16 +35,21 @@ Matrix Matrix::inverted() const {
 }
 
 Rect Matrix::apply(const Rect& r) const {
-  Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),
-                apply(Point{r.right(), r.bottom()})};
-  double l = p[0].x, t = p[0].y, rt = p[0].x, bt = p[0].y;
-  for (const Point& q : p) {
-    l = std::min(l, q.x);
-    t = std::min(t, q.y);
-    rt = std::max(rt, q.x);
-    bt = std::max(bt, q.y);
+  const Point p[4] = {apply(Point{r.x, r.y}), apply(Point{r.right(), r.y}), apply(Point{r.x, r.bottom()}),
+                      apply(Point{r.right(), r.bottom()})};
+  return bounds_of(p, 4);
+}
+
+Rect bounds_of(const Point* points, size_t count) {
+  if (count == 0) return {};
+  double l = points[0].x, t = points[0].y, r = l, b = t;
+  for (size_t i = 1; i < count; ++i) {
+    l = std::min(l, points[i].x);
+    t = std::min(t, points[i].y);
+    r = std::max(r, points[i].x);
+    b = std::max(b, points[i].y);
   }
-  return {l, t, rt - l, bt - t};
+  return {l, t, r - l, b - t};
 }
 
 ColorTransform ColorTransform::concat(const ColorTransform& in) const {

@@ -1,6 +1,7 @@
 #pragma once
 // Points, rectangles, affine matrices and colour transforms of the display tree.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 struct Point {
@@ -16,6 +17,9 @@ struct Rect {
   Rect united(const Rect& o) const;
   Rect intersected(const Rect& o) const;
 };
+
+// The smallest rectangle holding every point; an empty one for no points.
+Rect bounds_of(const Point* points, size_t count);
 
 struct Matrix {
   double a = 1, b = 0, c = 0, d = 1, tx = 0, ty = 0;

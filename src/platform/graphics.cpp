@@ -107,17 +107,7 @@ void Graphics::lineTo(double x, double y) {
 
 namespace {
 
-Rect points_bounds(const std::vector<Point>& pts) {
-  if (pts.empty()) return {};
-  double l = pts[0].x, t = pts[0].y, r = l, b = t;
-  for (const Point& p : pts) {
-    l = std::min(l, p.x);
-    t = std::min(t, p.y);
-    r = std::max(r, p.x);
-    b = std::max(b, p.y);
-  }
-  return {l, t, r - l, b - t};
-}
+Rect points_bounds(const std::vector<Point>& pts) { return bounds_of(pts.data(), pts.size()); }
 
 bool in_polygon(const std::vector<Point>& pts, Point p) {
   bool inside = false;

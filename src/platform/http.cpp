@@ -1,24 +1,9 @@
 #include "platform/http.h"
 
+#include "platform/files.h"
 #include "platform/services.h"
 
-std::string Http::url_encode(const std::string& text) {
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  out.reserve(text.size());
-  for (unsigned char c : text) {
-    bool unreserved = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                      c == '.' || c == '_' || c == '~';
-    if (unreserved) {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
-}
+std::string Http::url_encode(const std::string& text) { return percent_encode(text, "-._~"); }
 
 std::string Http::encode_query(const std::vector<std::pair<std::string, std::string>>& query) {
   std::string out;

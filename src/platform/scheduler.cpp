@@ -12,11 +12,6 @@ namespace {
 constexpr double min_period_ms = 1;  // a zero period would never let time move on
 uint64_t next_handle = 1;
 
-bool has_control_block(const std::weak_ptr<void>& owner) {
-  const std::weak_ptr<void> none;
-  return owner.owner_before(none) || none.owner_before(owner);
-}
-
 bool earlier(double due, uint64_t seq, double best_due, uint64_t best_seq) {
   return due < best_due || (due == best_due && seq < best_seq);
 }
@@ -30,7 +25,7 @@ CallHandle Scheduler::delayed_call(double seconds, std::function<void()> fn, std
   double delay = seconds * 1000;
   if (!(delay > 0)) delay = 0;  // negative and NaN delays run at once
   CallHandle handle = new_scheduler_handle();
-  bool owned = has_control_block(owner);
+  bool owned = !is_empty_owner(owner);
   const void* key = owned ? owner.lock().get() : nullptr;
   calls_.emplace(handle,
                  Call{now_ + delay, next_seq_++, 0, std::move(fn), std::move(owner), key, owned, std::move(tag)});
@@ -41,7 +36,7 @@ CallHandle Scheduler::every(double period_ms, std::function<void()> fn, std::wea
   double period = period_ms >= min_period_ms ? period_ms : min_period_ms;  // NaN too
   if (std::isinf(period)) period = std::numeric_limits<double>::max();
   CallHandle handle = new_scheduler_handle();
-  bool owned = has_control_block(owner);
+  bool owned = !is_empty_owner(owner);
   const void* key = owned ? owner.lock().get() : nullptr;
   calls_.emplace(handle, Call{now_ + period, next_seq_++, period, std::move(fn), std::move(owner), key, owned, {}});
   return handle;

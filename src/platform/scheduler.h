@@ -50,6 +50,13 @@ struct TweenVars {
 
 using CallHandle = uint64_t;
 
+// True for a weak owner that was never given (default-made), as against one whose owner has
+// died: calls, tweens and listeners without an owner run; those of a dead owner do not.
+inline bool is_empty_owner(const std::weak_ptr<void>& owner) {
+  const std::weak_ptr<void> none;
+  return !owner.owner_before(none) && !none.owner_before(owner);
+}
+
 class Scheduler {
 public:
   double now_ms() const { return now_; }
@@ -70,9 +77,12 @@ public:
   void cancel_calls(const void* owner, const std::string& tag = {});  // empty tag: all of owner
   bool is_pending(CallHandle handle) const;
 
-  // Tweens. A new tween of a target overwrites the running tweens' same properties.
+  // Tweens. A new tween of a target overwrites the running tweens' same properties. The
+  // completion runs only while `owner` lives (always, when no owner is given).
   CallHandle tween(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenVars& vars,
                    Ease ease = Ease::Linear, double delay = 0, std::function<void()> on_complete = {});
+  CallHandle tween(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenVars& vars, Ease ease,
+                   double delay, std::weak_ptr<void> owner, std::function<void()> on_complete);
   void kill_tweens_of(const DisplayObject* target);
   bool is_tweening(const DisplayObject* target) const;
 

@@ -87,4 +87,8 @@ inline CallHandle tween(const DisplayPtr& target, double seconds, const TweenVar
                         double delay = 0, std::function<void()> on_complete = {}) {
   return services().scheduler.tween(target, seconds, vars, ease, delay, std::move(on_complete));
 }
+inline CallHandle tween(const DisplayPtr& target, double seconds, const TweenVars& vars, Ease ease, double delay,
+                        std::weak_ptr<void> owner, std::function<void()> on_complete) {
+  return services().scheduler.tween(target, seconds, vars, ease, delay, std::move(owner), std::move(on_complete));
+}
 inline void kill_tweens_of(const DisplayObject* target) { services().scheduler.kill_tweens_of(target); }

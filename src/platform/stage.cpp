@@ -2,12 +2,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "platform/scheduler.h"
 
-bool is_empty_owner(const std::weak_ptr<void>& owner) {
-  std::weak_ptr<void> none;
-  return !owner.owner_before(none) && !none.owner_before(owner);
-}
+namespace {
 
 // Runs the listeners of a list that may change while they run: each is looked up again by
 // id before it runs; expired owners drop theirs.

@@ -275,18 +275,7 @@ namespace {
 // %XX, so names with '/' or ".." cannot leave the folder and distinct names never collide.
 std::string file_stem(const std::string& name) {
   if (name.empty()) return "%";
-  static const char hex[] = "0123456789ABCDEF";
-  std::string out;
-  for (unsigned char c : name) {
-    if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' || c == '-') {
-      out += static_cast<char>(c);
-    } else {
-      out += '%';
-      out += hex[c >> 4];
-      out += hex[c & 15];
-    }
-  }
-  return out;
+  return percent_encode(name, "_-");
 }
 
 }  // namespace

@@ -178,6 +178,15 @@ void Scheduler::Tween::apply(DisplayObject& object, double now) const {
 }
 
 CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenVars& vars,
+                            Ease ease, double delay, std::weak_ptr<void> owner, std::function<void()> on_complete) {
+  if (on_complete && !is_empty_owner(owner))
+    on_complete = [owner = std::move(owner), fn = std::move(on_complete)] {
+      if (!owner.expired()) fn();
+    };
+  return tween(target, seconds, vars, ease, delay, std::move(on_complete));
+}
+
+CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenVars& vars,
                             Ease ease, double delay, std::function<void()> on_complete) {
   if (!target) return 0;
   auto tw = std::make_shared<Tween>();

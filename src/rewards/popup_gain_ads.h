@@ -1,5 +1,5 @@
 #pragma once
-// The coin-gain notice "popup_GAIN_Ads_or_Timer_GIFT": the coins gained, and an OK button.
+// The coin-gain notice: the coins gained, and an OK button.
 #include <cstdint>
 #include <string_view>
 

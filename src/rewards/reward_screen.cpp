@@ -69,8 +69,7 @@ void RewardScreen::SPARKLING_FX_FLASH() {
   if (closing()) return;
   if (GAME_ROOT* r = root()) r->Emit_Sparkling_Screen_FX();
   cancel_after(sparkle_tag);
-  after(
-      0.8, [this] { SPARKLING_FX_FLASH(); }, sparkle_tag);
+  after(0.8, sparkle_tag, [this] { SPARKLING_FX_FLASH(); });
 }
 
 void RewardScreen::open_prize() {
@@ -185,8 +184,7 @@ void RewardScreen::call_kill_via_thanks() {
   btn_thanks_->scaleX = btn_thanks_->scaleY = 0.8;
   tween(btn_thanks_->self(), 0.2, {.scaleX = ratio, .scaleY = ratio}, Ease::QuartOut);
   cancel_after(thanks_tag);
-  after(
-      0.2, [this] { kill(); }, thanks_tag);
+  after(0.2, thanks_tag, [this] { kill(); });
 }
 
 void RewardScreen::kill() { close_at_once(); }

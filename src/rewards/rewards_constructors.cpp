@@ -34,7 +34,7 @@ void GAME_ROOT::CONSTRUCT_POPUP_GIFT_INFO() {
 
 // Scaled by DEVICE_RATIO about the stage centre; the coins lose their fraction.
 void GAME_ROOT::Construct_POPUP_GAIN_WB(double coins) {
-  open_screen<POPUP_GAIN_ADS>(*this, "popup_GAIN_Ads_or_Timer_GIFT", WhenOpen::Nothing, [this, coins](auto& s) {
+  open_screen<POPUP_GAIN_ADS>(*this, WhenOpen::Nothing, [this, coins](auto& s) {
     const Stage& st = *services().stage;
     s.scaleX = s.scaleY = DEVICE_RATIO;
     s.x = (st.stageWidth() - st.stageWidth() * DEVICE_RATIO) / 2;

@@ -1,12 +1,14 @@
 #pragma once
 // The offline icon and the no-network message.
 #include <string>
+#include <string_view>
 
 #include "platform/display.h"
 
 // A picture at the top-right corner while the device is offline.
 class popup_IC_notifier : public MovieClip {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_IC_btn_notifier";
   popup_IC_notifier();
   std::string class_name() const override { return "popup_IC_notifier"; }
   void kill_popup_up_IC_notifier();
@@ -15,6 +17,7 @@ public:
 // "No network available..." over a full-stage dimming, closed by its OK button.
 class popup_msg_IC_status : public MovieClip {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_msg_IC_infostatus";
   popup_msg_IC_status();
   std::string class_name() const override { return "popup_msg_IC_status"; }
   std::string txt_popup;

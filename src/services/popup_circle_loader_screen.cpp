@@ -67,8 +67,7 @@ void POPUP_circle_loader_screen::setup() {
   }
 
   count = 15;
-  after(
-      1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
+  after(1, countdown_tag, [this] { RELEASE_COUNT_DOWN(); });
   after(timer_kill > 0 ? timer_kill : 0, [this] { kill_popup_loader_circle(); });
   spin();
 }
@@ -79,9 +78,7 @@ void POPUP_circle_loader_screen::RELEASE_COUNT_DOWN() {
   if (GAME_ROOT* r = root(); r && parent() == r) r->keep_ad_break_on_top({});
   if (count > 0) count -= 1;
   if (auto* field = dynamic_cast<TextField*>(getChildByName("count_txt"))) field->text(number_to_text(count));
-  if (count > 0)
-    after(
-        1, [this] { RELEASE_COUNT_DOWN(); }, countdown_tag);
+  if (count > 0) after(1, countdown_tag, [this] { RELEASE_COUNT_DOWN(); });
 }
 
 // The countdown runs on through the fade; the end cancels it with every other pending call.
@@ -99,5 +96,5 @@ void POPUP_circle_loader_screen::spin() {
   DisplayObject* spinner = getChildByName("Circle_anim");
   if (!spinner || closing()) return;
   spinner->rotation = 0;
-  tween(child_ptr(spinner), 1, {.rotation = 360}, Ease::Linear, 0, [this] { spin(); });
+  tween(child_ptr(spinner), 1, {.rotation = 360}, Ease::Linear, 0, owner(), [this] { spin(); });
 }

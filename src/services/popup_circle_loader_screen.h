@@ -1,5 +1,5 @@
 #pragma once
-// The ad-break overlay "popup_circle_loader_screen": a spinner, a message and a countdown from
+// The ad-break overlay: a spinner, a message and a countdown from
 // 15 over a full-stage dimming; it closes itself `timer_kill` seconds after its set-up.
 #include <cstdint>
 #include <string>

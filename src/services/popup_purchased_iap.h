@@ -1,14 +1,15 @@
 #pragma once
-// The grant notice "popup_purchased_iap": the amount text and the product's icon over a box
+// The grant notice: the amount text and the product's icon over a box
 // that rises from the stage bottom; only its close button closes it.
 #include <string>
 #include <string_view>
 
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 class POPUP_purchased_iap : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = "popup_purchased_iap";
+  static constexpr std::string_view DISPLAY_NAME = root_names::PURCHASE_NOTICE;
   POPUP_purchased_iap() : Screen("POPUP_purchased_iap", "POPUP_purchased_iap") {}
   void setup() override;
 

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "table/gauges.h"
+#include "ui/open_screen.h"
 
 namespace {
 
@@ -221,13 +222,12 @@ void BOTTOM_HUD_Actionphase::EFFECT_BEAMS_BORDER() {
   beam->visible = true;
   const double end_x = services().stage->stageWidth() + beam->width();
   std::weak_ptr<DisplayObject> weak = beam->weak_from_this();
-  tween(beam->self(), sweep_seconds, {.x = end_x}, Ease::SineInOut, 0, [this, weak] {
+  tween(beam->self(), sweep_seconds, {.x = end_x}, Ease::SineInOut, 0, owner(), [this, weak] {
     auto b = weak.lock();
     if (!b || closing()) return;
     b->visible = false;
     b->x = -b->width();
-    after(
-        sweep_pause_seconds, [this] { EFFECT_BEAMS_BORDER(); }, sweep_tag);
+    after(sweep_pause_seconds, sweep_tag, [this] { EFFECT_BEAMS_BORDER(); });
   });
 }
 
@@ -242,5 +242,5 @@ void BOTTOM_HUD_Actionphase::kill() { close_at_once(); }
 // ---- root side ----
 
 void GAME_ROOT::close_bottom_HUD_Actionphase() {
-  if (auto* bar = child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) bar->kill();
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this)) bar->kill();
 }

@@ -1,14 +1,17 @@
 #pragma once
-// The bottom bar "bottom_HUD_Actionphase": DEAL/DRAW, the denomination with its two buttons, the
+// The bottom bar: DEAL/DRAW, the denomination with its two buttons, the
 // coins per hand, the double-up offer, the lobby, settings and statistics buttons, the cash and
 // credits boxes and the tournament credit gauge. Its guards read the root's fields; the dimmed
 // look of a button is only a look.
 #include <string>
+#include <string_view>
 
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 class BOTTOM_HUD_Actionphase : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = root_names::BAR;
   BOTTOM_HUD_Actionphase();
   void setup() override;
   void kill();

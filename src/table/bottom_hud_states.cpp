@@ -1,6 +1,7 @@
 // The bar's two button sets (betting, double-up offer) and the dimmed looks by round step.
 #include "core/game_root.h"
 #include "table/bottom_hud_actionphase.h"
+#include "ui/open_screen.h"
 
 namespace {
 constexpr uint32_t dim_colour = 0x000000;
@@ -81,7 +82,7 @@ void BOTTOM_HUD_Actionphase::Reboot_buttons_Show() {
 // ---- root side ----
 
 void GAME_ROOT::apply_bar_button_states() {
-  auto* bar = child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase");
+  auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this);
   if (!bar) return;
   bar->CHECK_BET_PLUS_STATUS_TO_APPLY();
   bar->CHECK_BET_MINUS_STATUS_TO_APPLY();

@@ -26,11 +26,7 @@ std::string Card_CLASS::face_symbol(const std::string& style, const std::string&
   return name;
 }
 
-GAME_ROOT* Card_CLASS::game() const {
-  if (Sprite* board = parent())
-    if (auto* root = dynamic_cast<GAME_ROOT*>(board->parent())) return root;
-  return game_root();
-}
+GAME_ROOT* Card_CLASS::game() const { return root_of(*this); }
 
 void Card_CLASS::setup() {
   GAME_ROOT* root = game();

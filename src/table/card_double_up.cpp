@@ -9,12 +9,6 @@ constexpr double drop_from_y = -60;
 constexpr double drop_seconds = 0.3;
 constexpr double flip_seconds = 0.2;
 
-GAME_ROOT* root_of(const DisplayObject& card) {
-  if (Sprite* board = card.parent())
-    if (auto* root = dynamic_cast<GAME_ROOT*>(board->parent())) return root;
-  return game_root();
-}
-
 void drop_in(DisplayObject* piece) {
   if (!piece) return;
   piece->y = drop_from_y;

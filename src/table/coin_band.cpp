@@ -37,29 +37,26 @@ void BLOCK_notif_tracing_coin_win::Tracing_trigger() {
   Tracing_ON = true;
   tween(self(), slide_in_seconds, {.y = 0}, Ease::QuintOut);
   cancel_after(disappear_tag);
-  after(
-      stay_seconds, [this] { Band_disappear(); }, disappear_tag);
+  after(stay_seconds, disappear_tag, [this] { Band_disappear(); });
 }
 
 void BLOCK_notif_tracing_coin_win::Band_disappear() {
   Tracing_ON = false;
   tween(self(), slide_out_seconds, {.y = -height()}, Ease::QuintOut);
-  after(
-      slide_out_seconds, [this] { kill(); }, disappear_tag);
+  after(slide_out_seconds, disappear_tag, [this] { kill(); });
 }
 
 // A band already shown takes the new amount and starts again, after the layer order is restored.
 void GAME_ROOT::CONSTRUCT_BLOCK_notif_coin_win(int64_t amount) {
-  if (auto* band = child_as<BLOCK_notif_tracing_coin_win>("block_notif_tracing_coin_win")) {
+  if (auto* band = find_screen<BLOCK_notif_tracing_coin_win>(*this)) {
     Make_sure_UI_layers_well_ordered();
     band->Amount_win = amount;
     band->load_info_txt();
     band->Tracing_trigger();
     return;
   }
-  open_screen<BLOCK_notif_tracing_coin_win>(*this, "block_notif_tracing_coin_win", WhenOpen::Reorder,
-                                            [this, amount](auto& band) {
-                                              band.scaleX = band.scaleY = DEVICE_RATIO;
-                                              band.Amount_win = amount;
-                                            });
+  open_screen<BLOCK_notif_tracing_coin_win>(*this, WhenOpen::Reorder, [this, amount](auto& band) {
+    band.scaleX = band.scaleY = DEVICE_RATIO;
+    band.Amount_win = amount;
+  });
 }

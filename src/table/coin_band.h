@@ -1,13 +1,16 @@
 #pragma once
-// The coin band "block_notif_tracing_coin_win": slides down from the top edge with the
+// The coin band: slides down from the top edge with the
 // hundredths won, and slides away 1.2 s after its last trigger (1.5 s in all).
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 class BLOCK_notif_tracing_coin_win : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = root_names::COIN_BAND;
   BLOCK_notif_tracing_coin_win() : Screen("BLOCK_notif_tracing_coin_win", "BLOCK_notif_tracing_coin_win") {}
   void setup() override;
 

@@ -17,11 +17,7 @@ void RizuzorGauge::setup() {
   UPDATE_GAUGE_POSING();
 }
 
-GAME_ROOT* RizuzorGauge::root() const {
-  for (Sprite* p = parent(); p; p = p->parent())
-    if (auto* r = dynamic_cast<GAME_ROOT*>(p)) return r;
-  return game_root();
-}
+GAME_ROOT* RizuzorGauge::root() const { return root_of(*this); }
 
 void RizuzorGauge::apply_mask() {
   DisplayObject* b = bar();

@@ -2,6 +2,7 @@
 // tournament rounds) builds or refreshes its pieces here, in one fixed order.
 #include "core/game_root.h"
 #include "platform/services.h"
+#include "ui/root_names.h"
 
 void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
   Construct_BG_UI_ActionPhase(GLB_LINKAGE_BG_TO_LOAD);
@@ -23,11 +24,11 @@ void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
 
   // Both boxes stand on the line just under the pay table.
   const double table_bottom = GLB_Table_H_max * DEVICE_RATIO;
-  if (DisplayObject* result = getChildByName("info_BOX_results")) {
+  if (DisplayObject* result = getChildByName(root_names::RESULT_BOX)) {
     result->y = table_bottom + result->height() / 2;
     DISPLAY_MSG_INFO_RESULT("GOOD LUCK!");
   }
-  if (DisplayObject* win = getChildByName("info_BOX_win")) {
+  if (DisplayObject* win = getChildByName(root_names::WIN_BOX)) {
     const double table_x = container_table_info_gain ? container_table_info_gain->x : 0;
     win->x = table_x + GLB_Table_W_max * DEVICE_RATIO - win->width() / 3;
     win->y = table_bottom + win->height() / 2;
@@ -40,7 +41,7 @@ void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
 // The card row's centre line goes to the middle of the band between the pay table and the bar,
 // lowered by half the bar's credit band; the row is centred across the stage.
 void GAME_ROOT::REFRESH_POSITION_ELEMENTS() {
-  auto* bar = dynamic_cast<Sprite*>(getChildByName("bottom_HUD_Actionphase"));
+  auto* bar = dynamic_cast<Sprite*>(getChildByName(root_names::BAR));
   if (!bar || !Board_Container) return;
   const Stage& st = *services().stage;
   const DisplayObject* band = bar->getChildByName("Bounding_box_credit_band");

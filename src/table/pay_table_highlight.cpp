@@ -5,11 +5,11 @@
 
 // Removes the previous hand's row mark at once.
 void GAME_ROOT::REMOVE_Bar_Result_Highlight() {
-  if (DisplayObject* bar = getChildByName("bar_result_highlight")) removeChild(bar);
+  if (DisplayObject* bar = find_screen<Bar_result_highlight>(*this)) removeChild(bar);
 }
 
 // Marks the paid row until the next deal; a second call while one is shown changes nothing.
 void GAME_ROOT::CONSTRUCTOR_Bar_Result_Highlight(int32_t row) {
-  open_screen<Bar_result_highlight>(*this, "bar_result_highlight", WhenOpen::Nothing,
+  open_screen<Bar_result_highlight>(*this, WhenOpen::Nothing,
                                     [this, row](auto& bar) { bar.place_over_row(*this, row); });
 }

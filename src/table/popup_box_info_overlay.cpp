@@ -22,7 +22,7 @@ void POPUP_Box_info_overlay::setup() {
   DisplayObject* box = layout_box();
   box->y = card_row_y();
   box->alpha = 0;
-  tween(child_ptr(box), 0.3, {.alpha = 1}, Ease::QuartIn, 0.5, [this] { blink(); });
+  tween(child_ptr(box), 0.3, {.alpha = 1}, Ease::QuartIn, 0.5, owner(), [this] { blink(); });
 }
 
 // Fades out over 1.5 s at the card row's current height, again and again.
@@ -31,5 +31,5 @@ void POPUP_Box_info_overlay::blink() {
   if (!box || closing()) return;
   box->y = card_row_y();
   box->alpha = 1;
-  tween(child_ptr(box), 1.5, {.alpha = 0}, Ease::QuartIn, 0, [this] { blink(); });
+  tween(child_ptr(box), 1.5, {.alpha = 0}, Ease::QuartIn, 0, owner(), [this] { blink(); });
 }

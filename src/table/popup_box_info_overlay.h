@@ -1,11 +1,14 @@
 #pragma once
-// The blinking hint over the card row "popup_Box_info_overlay". It lets every tap through.
+// The blinking hint over the card row. It lets every tap through.
 #include <string>
+#include <string_view>
 
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 class POPUP_Box_info_overlay : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = root_names::HINT;
   POPUP_Box_info_overlay();
   void setup() override;
 

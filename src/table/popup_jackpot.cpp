@@ -26,6 +26,6 @@ void POPUP_jackpot::setup() {
 void GAME_ROOT::Construct_POPUP_GAIN_JACKPOT() { Construct_POPUP_GAIN_JACKPOT(GLB_JACKPOT_AMOUNT); }
 
 void GAME_ROOT::Construct_POPUP_GAIN_JACKPOT(double amount_won) {
-  open_screen<POPUP_jackpot>(*this, "popup_jackpot", WhenOpen::Nothing,
+  open_screen<POPUP_jackpot>(*this, WhenOpen::Nothing,
                              [amount_won](POPUP_jackpot& screen) { screen.Amount_won = amount_won; });
 }

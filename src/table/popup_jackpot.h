@@ -1,11 +1,13 @@
 #pragma once
-// The jackpot screen "popup_jackpot": the amount won, and a collect button that closes it.
+// The jackpot screen: the amount won, and a collect button that closes it.
 #include <cmath>
+#include <string_view>
 
 #include "ui/screen.h"
 
 class POPUP_jackpot : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_jackpot";
   POPUP_jackpot() : Screen("POPUP_jackpot", "POPUP_jackpot") {}
   void setup() override;
   void kill_popup_settings() { close(); }

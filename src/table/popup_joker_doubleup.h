@@ -1,10 +1,14 @@
 #pragma once
-// The joker rescue "POPUP_JOKER_DOUBLEUP": shown after a lost double-up pick that may be rescued.
+// The joker rescue: shown after a lost double-up pick that may be rescued.
 // Paying one joker turns the loss into a tie; closing lets the loss stand.
+#include <string_view>
+
+#include "ui/root_names.h"
 #include "ui/screen.h"
 
 class POPUP_joker_doubleup : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = root_names::JOKER_RESCUE;
   POPUP_joker_doubleup() : Screen("POPUP_joker_doubleup", "POPUP_joker_doubleup") {}
   void setup() override;
 

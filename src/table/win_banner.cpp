@@ -16,8 +16,7 @@ WinBanner::WinBanner(const std::string& class_name) : Screen(class_name, class_n
 
 void WinBanner::setup() {
   if (DisplayObject* picture = getChildByName("Hand_pic")) picture->scaleX = picture->scaleY = device_ratio();
-  after(
-      1, [this] { kill_popup_loader_circle(); }, "kill_popup_loader_circle");
+  after(1, "kill_popup_loader_circle", [this] { kill_popup_loader_circle(); });
   Appear();
 }
 
@@ -31,5 +30,5 @@ void WinBanner::Appear() {
 
 void WinBanner::kill_popup_loader_circle() {
   const double top = -services().stage->stageHeight() / 2.0;
-  tween(self(), 0.4, {.y = top}, Ease::QuintOut, 0, [this] { removeallchild(); });
+  tween(self(), 0.4, {.y = top}, Ease::QuintOut, 0, owner(), [this] { removeallchild(); });
 }

@@ -74,3 +74,14 @@ bool close_screen(const Sprite& parent) {
   screen->dismiss();
   return true;
 }
+
+// True when no two of the screen types share a display name (checked at compile time by the
+// list of every screen type in core/screen_registry.cpp).
+template <KeyedScreen... Ts>
+consteval bool distinct_display_names() {
+  const std::string_view names[] = {std::string_view(Ts::DISPLAY_NAME)...};
+  for (size_t i = 0; i < sizeof...(Ts); ++i)
+    for (size_t j = i + 1; j < sizeof...(Ts); ++j)
+      if (names[i] == names[j]) return false;
+  return true;
+}

@@ -47,10 +47,7 @@ Screen::Screen(std::string class_name, const std::string& symbol) : class_name_(
   if (!symbol.empty() && services().symbols.has(symbol)) services().symbols.build_into(*this, symbol);
 }
 
-GAME_ROOT* Screen::root() const {
-  if (auto* r = dynamic_cast<GAME_ROOT*>(parent())) return r;
-  return game_root();
-}
+GAME_ROOT* Screen::root() const { return root_of(*this); }
 
 double Screen::device_ratio() const {
   GAME_ROOT* r = root();
@@ -230,7 +227,7 @@ void Screen::on_release(DisplayObject* button, std::function<void()> fn, Feedbac
   listen(button, EventType::Release, std::move(fn), feedback);
 }
 
-CallHandle Screen::after(double seconds, std::function<void()> fn, const std::string& tag) {
+CallHandle Screen::after(double seconds, const std::string& tag, std::function<void()> fn) {
   if (closed_) return 0;
   return delayed_call(seconds, std::move(fn), owner(), tag);
 }

@@ -98,7 +98,12 @@ protected:
 
   // Delayed call owned by this screen: cancelled when its close ends or it is destroyed.
   // After that end (a late set-up, say) no call is made and no listener added.
-  CallHandle after(double seconds, std::function<void()> fn, const std::string& tag = {});
+  CallHandle after(double seconds, std::function<void()> fn) { return after(seconds, {}, std::move(fn)); }
+  CallHandle after(double seconds, const std::string& tag, std::function<void()> fn);
+  // The former order, tag last: kept only until the branches still using it have moved on.
+  CallHandle after(double seconds, std::function<void()> fn, const std::string& tag) {
+    return after(seconds, tag, std::move(fn));
+  }
   void cancel_after(const std::string& tag);
   std::weak_ptr<void> owner() { return std::weak_ptr<void>(self()); }
 

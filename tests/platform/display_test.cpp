@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "platform/services.h"
 #include "platform/stage.h"
 
@@ -282,9 +283,8 @@ TEST(SetupQueue, TheStageRunsSetupsAfterThePointerHandler) {
 class MovieClipTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vp_clip_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = make_temp_folder("vp_clip");
+    ASSERT_FALSE(dir.empty());
     install_headless_services(dir, 1.7e12);
   }
   void TearDown() override {

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include "../support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -11,9 +13,8 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vp_files_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = make_temp_folder("vp_files");
+    ASSERT_FALSE(root.empty());
     fs::create_directories(root + "/data");
   }
   void TearDown() override { fs::remove_all(root); }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 
+#include "../support/temp_folder.h"
 #include "platform/browser.h"
 #include "platform/services.h"
 
@@ -35,9 +36,8 @@ TEST(HttpTest, FullUrlJoinsTheQuery) {
 class FakeHttpTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vp_http_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = make_temp_folder("vp_http");
+    ASSERT_FALSE(root.empty());
     sv = &install_headless_services(root, 1767225600000.0);
     http = dynamic_cast<FakeHttp*>(sv->http.get());
     ASSERT_NE(http, nullptr);

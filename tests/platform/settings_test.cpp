@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/temp_folder.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -12,9 +14,8 @@ namespace {
 class SettingsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vp_settings_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = make_temp_folder("vp_settings");
+    ASSERT_FALSE(root.empty());
     path = root + "/settings.json";
   }
   void TearDown() override { fs::remove_all(root); }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 
+#include "../support/temp_folder.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
@@ -16,9 +17,8 @@ namespace {
 class StoreTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vp_store_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    root = pattern;
+    root = make_temp_folder("vp_store");
+    ASSERT_FALSE(root.empty());
     folder = root + "/stores";
   }
   void TearDown() override { fs::remove_all(root); }

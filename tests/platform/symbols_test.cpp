@@ -6,6 +6,7 @@
 #include <fstream>
 #include <vector>
 
+#include "../support/temp_folder.h"
 #include "platform/services.h"
 #include "platform/text.h"
 
@@ -31,9 +32,8 @@ const char* catalogue = R"({"symbols": {
 class SymbolsTest : public ::testing::Test {
 protected:
   void SetUp() override {
-    char pattern[] = "/tmp/vp_symbols_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
-    dir = pattern;
+    dir = make_temp_folder("vp_symbols");
+    ASSERT_FALSE(dir.empty());
     install_headless_services(dir + "/data", 1.7e12);
   }
   void TearDown() override {

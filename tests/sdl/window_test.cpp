@@ -249,9 +249,19 @@ TEST_F(SubtreeCacheTest, EveryKindOfChangeInvalidatesWhatItTouches) {
       {"alpha", [&] { inner_->alpha = 0.3; }},
       {"colour transform", [&] { panel_->getChildAt(1)->colorTransform = ColorTransform::tint(0x000000, 0.7); }},
       {"visibility", [&] { panel_->getChildAt(2)->visible = false; }},
-      {"mask", [&] { inner_->maskRect = Rect{0, 0, 40, 20}; }},
-      {"filter", [&] { text_->filters.push_back(Filter{Filter::Kind::Outline, 0xFF0000, 1, 2, 3, 0}); }},
-      {"drawing", [&] { panel_->graphics().beginFill(0xFFFFFF); panel_->graphics().drawCircle(150, 130, 12); }},
+      {"mask",
+       [&] {
+         inner_->maskRect = Rect{0, 0, 40, 20};
+       }},
+      {"filter",
+       [&] {
+         text_->filters.push_back(Filter{Filter::Kind::Outline, 0xFF0000, 1, 2, 3, 0});
+       }},
+      {"drawing",
+       [&] {
+         panel_->graphics().beginFill(0xFFFFFF);
+         panel_->graphics().drawCircle(150, 130, 12);
+       }},
       {"frame", [&] { clip_->gotoAndStop(2); }},
       {"child added", [&] { add<Bitmap>(*inner_, 60, 0)->art = "tile.svg"; }},
       {"child removed", [&] { panel_->removeChildAt(1); }},
@@ -320,9 +330,9 @@ TEST_F(WindowPlaceTest, KeptAcrossARestart) {
 
 TEST_F(WindowPlaceTest, DamagedOrAbsentFileOpensTheDefaultSize) {
   EXPECT_FALSE(load_window_place(dir_.string()).has_value());
-  for (const char* text : {"", "{", "[]", "null", R"({"width":"wide","height":640})", R"({"width":1136})",
-                           R"({"width":10,"height":10})", R"({"width":1e300,"height":640})",
-                           R"({"width":-800,"height":600})", "\x01\x02garbage"}) {
+  for (const char* text :
+       {"", "{", "[]", "null", R"({"width":"wide","height":640})", R"({"width":1136})", R"({"width":10,"height":10})",
+        R"({"width":1e300,"height":640})", R"({"width":-800,"height":600})", "\x01\x02garbage"}) {
     std::ofstream(window_place_path(dir_.string()), std::ios::trunc) << text;
     EXPECT_FALSE(load_window_place(dir_.string()).has_value()) << text;
   }

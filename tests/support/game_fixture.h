@@ -16,6 +16,7 @@
 #include "platform/date.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "temp_folder.h"
 
 struct GameFixtureOptions {
   std::string folder = "vp_game";  // the temporary data folder's name, before its random tail
@@ -131,9 +132,8 @@ protected:
 
 private:
   void make_data_dir() {
-    std::string pattern = "/tmp/" + options_.folder + "_XXXXXX";
-    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-    data_dir = pattern;
+    data_dir = make_temp_folder(options_.folder);
+    ASSERT_FALSE(data_dir.empty());
   }
 
   GameFixtureOptions options_;

@@ -23,9 +23,9 @@ std::vector<Rect> Presentation::margins() const {
   auto add = [&](double rx, double ry, double rw, double rh) {
     if (rw >= 0.5 && rh >= 0.5) out.push_back({rx, ry, rw, rh});
   };
-  add(0, 0, window_w, s.y);                                // above
-  add(0, bottom, window_w, window_h - bottom);             // below
-  add(0, s.y, s.x, s.height);                              // left
-  add(right, s.y, window_w - right, s.height);             // right
+  add(0, 0, window_w, s.y);                     // above
+  add(0, bottom, window_w, window_h - bottom);  // below
+  add(0, s.y, s.x, s.height);                   // left
+  add(right, s.y, window_w - right, s.height);  // right
   return out;
 }

@@ -7,8 +7,8 @@
 #include "platform/geometry.h"
 
 struct Presentation {
-  double scale = 1;           // window pixels per stage unit
-  double x = 0, y = 0;        // window position of the stage's top-left corner (whole pixels)
+  double scale = 1;     // window pixels per stage unit
+  double x = 0, y = 0;  // window position of the stage's top-left corner (whole pixels)
   int window_w = 0, window_h = 0;
   int stage_w = 0, stage_h = 0;
 

@@ -179,16 +179,16 @@ private:
   std::vector<SDL_Vertex> vertices_;
 
   bool caching_ = true;
-  bool can_cache_ = false;  // render targets available
-  int premultiplied_mode_ = 0;  // SDL_BlendMode for premultiplied copies, 0 when unsupported
+  bool can_cache_ = false;           // render targets available
+  int premultiplied_mode_ = 0;       // SDL_BlendMode for premultiplied copies, 0 when unsupported
   int origin_x_ = 0, origin_y_ = 0;  // the current target's place on the whole target
   std::unordered_map<const DisplayObject*, NodeEntry> nodes_;
   std::unordered_map<const DisplayObject*, uint64_t> hashes_;
   std::vector<Record> records_;
   Stats stats_;
   uint64_t last_hash_ = 0, last_key_ = 0;
-  const DisplayObject* stage_node_ = nullptr;  // the stage being drawn
-  bool building_ = false;                      // drawing into a subtree's texture
+  const DisplayObject* stage_node_ = nullptr;               // the stage being drawn
+  bool building_ = false;                                   // drawing into a subtree's texture
   uint64_t frame_start_leaves_ = 0, frame_start_hits_ = 0;  // nothing drawn yet while they hold
   uint32_t background_ = 0;
   bool drawn_once_ = false;

@@ -103,9 +103,9 @@ void TreeRenderer::init_caching() {
   can_cache_ = SDL_RenderTargetSupported(renderer_) && SDL_GetRendererInfo(renderer_, &info) == 0;
   // Textures drawn into hold premultiplied colour; where the renderer can blend them as such
   // they are copied straight, else their colour is divided back once when they are made.
-  SDL_BlendMode pm = SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA,
-                                                SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ONE,
-                                                SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
+  SDL_BlendMode pm =
+      SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
+                                 SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD);
   premultiplied_mode_ = 0;
   if (can_cache_ && !software_) {
     if (SDL_Texture* probe = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, 1, 1)) {
@@ -282,11 +282,13 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 &&
       static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3) {
     release_base(e);
-    if (SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, view.h)) {
+    if (SDL_Texture* t =
+            SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, view.h)) {
       SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
       if (SDL_SetRenderTarget(renderer_, t) == 0) {
         int saved_w = target_w_, saved_h = target_h_;
-        SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF, 255);
+        SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF,
+                               255);
         SDL_RenderClear(renderer_);
         target_w_ = view.w;
         target_h_ = view.h;
@@ -348,7 +350,8 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
   area = both;
   size_t bytes = static_cast<size_t>(area.w) * static_cast<size_t>(area.h) * 4;
   if (bytes > max_cache_bytes / 3) return false;
-  SDL_Texture* target = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
+  SDL_Texture* target =
+      SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, area.w, area.h);
   if (!target) return false;
   SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
   if (SDL_SetRenderTarget(renderer_, target) != 0) {
@@ -398,7 +401,8 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
       if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch) == 0) {
         opaque = true;
         for (int y = 0; y < surface->h && opaque; ++y) {
-          const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
+          const auto* row =
+              reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch);
           for (int x = 0; x < surface->w; ++x)
             if ((row[x] >> 24) != 0xFF) {
               opaque = false;
@@ -421,8 +425,8 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
   if (result != target) SDL_DestroyTexture(target);
   if (!result) return false;
   SDL_SetTextureBlendMode(result, premultiplied_mode_ ? static_cast<SDL_BlendMode>(premultiplied_mode_)
-                                  : opaque           ? SDL_BLENDMODE_NONE
-                                                     : SDL_BLENDMODE_BLEND);
+                                  : opaque            ? SDL_BLENDMODE_NONE
+                                                      : SDL_BLENDMODE_BLEND);
   NodeEntry& entry = nodes_[&sprite];
   entry.texture = result;
   entry.area = area;

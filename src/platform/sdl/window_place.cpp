@@ -1,8 +1,7 @@
 #include "platform/sdl/window_place.h"
 
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 
 #include "platform/files.h"
 
