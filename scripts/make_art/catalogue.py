@@ -7,6 +7,7 @@ import sys
 import families
 import icons
 import pictures
+import screens_collection
 import screens_clover
 import screens_lobby
 import screens_play
@@ -46,6 +47,8 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Collections", screens_collection.collection_symbols()),
+        ("Reward screens", screens_collection.reward_symbols()),
         ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
     ]
@@ -99,6 +102,7 @@ FAMILIES = [
     ("ANIM_", "`ANIM_event_pair` .. `ANIM_royal_flush`, `ANIM_event_x2` .. `x7`: win banners, child `Hand_pic`"),
     ("Hand_pic_", "`Hand_pic_<banner>`: the picture in each banner"),
     ("SPRITE_DM_mini_", "`SPRITE_DM_mini_<mission>`: the five daily-mission icons"),
+    ("SPRITE_Background_thumb_v", "`SPRITE_Background_thumb_v1` .. `v6`: background thumbnails of the grid"),
 ]
 
 
@@ -113,6 +117,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     text = ["# Symbols", "",
@@ -154,6 +159,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_collection.PICTURES.items()})
     art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     arts, syms = set(), set()

@@ -716,6 +716,14 @@ public:
   // The reward screens of a level-up and a daily mission (progress_calls.cpp).
   void CONSTRUCT_POPUP_LEVELUP_REWARD();
   void CONSTRUCT_POPUP_DAILYMISSION_REWARD();
+  // The collections' built-in tables (collections.cpp) and the grids the collection screen
+  // hosts (collection_constructors.cpp).
+  std::vector<CollectionTableRow> INIT_DATAS_ITEMS_COLLECTION();
+  std::vector<CollectionTableRow> INIT_DATAS_BACKGROUND_COLLECTION();
+  std::vector<CollectionTableRow> INIT_DATAS_PACKOFCARDS_COLLECTION();
+  void CONSTRUCT_POPUP_BACKCARDS_COLLECTION();
+  void CONSTRUCT_POPUP_BACKGROUND_COLLECTION();
+  void CONSTRUCT_POPUP_PACKOFCARDS_COLLECTION();
 
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
   // Loaded at start-up (generated_players.cpp) and closed by the lobby road (screen_closers.cpp).
@@ -768,6 +776,8 @@ public:
   void INIT_AD_SDK();
   void onPause_Ad_mediation();  // ads.cpp
   void onResume_Ad_mediation();
+  void SHOW_AD_BANNER_NOW();  // the bottom banner of the screens that show it (ads.cpp)
+  void HIDE_AD_BANNER_NOW();
   void INIT_NOTIFICATION_SYSTEM();
   void SET_NOTIFICATION_one();  // notifications.cpp
   void COLLECT_DATA_n_SEND_AMPLITUDE();

@@ -4,14 +4,15 @@
 
 #include "core/game_root.h"
 #include "platform/numbers.h"
+#include "rewards/collections.h"
 
 namespace {
 
-bool is_locked(const CollectionEntry& entry) { return entry.Unlocked.as_number() == 0; }
+using collections::Kind;
 
-bool any_locked(const std::vector<CollectionEntry>& list) {
-  for (const CollectionEntry& entry : list)
-    if (is_locked(entry)) return true;
+bool any_locked(Kind kind, const std::vector<CollectionEntry>& list) {
+  for (size_t i = 0; i < list.size(); ++i)
+    if (!collections::unlocked(kind, list, i)) return true;
   return false;
 }
 
@@ -34,10 +35,10 @@ std::vector<int32_t> draw_reward_codes(GAME_ROOT& root, double k) {
 }
 
 // The 1-based position of a locked entry, earlier ones favoured by the power p; 1 when none.
-int32_t pick_locked(const GAME_ROOT& root, const std::vector<CollectionEntry>& list, double p) {
+int32_t pick_locked(const GAME_ROOT& root, Kind kind, const std::vector<CollectionEntry>& list, double p) {
   std::vector<int32_t> locked;
   for (size_t i = 0; i < list.size(); ++i)
-    if (is_locked(list[i])) locked.push_back(static_cast<int32_t>(i));
+    if (!collections::unlocked(kind, list, i)) locked.push_back(static_cast<int32_t>(i));
   if (locked.empty()) return 1;
   const int32_t n = static_cast<int32_t>(locked.size());
   int32_t k = root.randomizer_powered(0, n - 1, p);
@@ -58,14 +59,20 @@ void GAME_ROOT::LAUNCHER_REWARD_DAILY_MISSION() {
   CONSTRUCT_POPUP_DAILYMISSION_REWARD();
 }
 
-bool GAME_ROOT::CHECKER_UNLOCKABLE_BACKCARDS_PIECE() const { return any_locked(GLB_Array_ITEMS_data); }
-bool GAME_ROOT::CHECKER_UNLOCKABLE_BACKGROUND_PIECE() const { return any_locked(GLB_Array_BACKGROUND_data); }
-bool GAME_ROOT::CHECKER_UNLOCKABLE_PACKOFCARDS_PIECE() const { return any_locked(GLB_Array_PACKOFCARDS_data); }
+bool GAME_ROOT::CHECKER_UNLOCKABLE_BACKCARDS_PIECE() const { return any_locked(Kind::BackCards, GLB_Array_ITEMS_data); }
+bool GAME_ROOT::CHECKER_UNLOCKABLE_BACKGROUND_PIECE() const {
+  return any_locked(Kind::Backgrounds, GLB_Array_BACKGROUND_data);
+}
+bool GAME_ROOT::CHECKER_UNLOCKABLE_PACKOFCARDS_PIECE() const {
+  return any_locked(Kind::PacksOfCards, GLB_Array_PACKOFCARDS_data);
+}
 
-int32_t GAME_ROOT::RANDOMN_ID_SELECTOR_BACKCARDS_WIN() const { return pick_locked(*this, GLB_Array_ITEMS_data, 1.7); }
+int32_t GAME_ROOT::RANDOMN_ID_SELECTOR_BACKCARDS_WIN() const {
+  return pick_locked(*this, Kind::BackCards, GLB_Array_ITEMS_data, 1.7);
+}
 int32_t GAME_ROOT::RANDOMN_ID_SELECTOR_BACKGROUND_WIN() const {
-  return pick_locked(*this, GLB_Array_BACKGROUND_data, 1.6);
+  return pick_locked(*this, Kind::Backgrounds, GLB_Array_BACKGROUND_data, 1.6);
 }
 int32_t GAME_ROOT::RANDOMN_ID_SELECTOR_PACKOFCARDS_WIN() const {
-  return pick_locked(*this, GLB_Array_PACKOFCARDS_data, 1.6);
+  return pick_locked(*this, Kind::PacksOfCards, GLB_Array_PACKOFCARDS_data, 1.6);
 }

@@ -1,4 +1,5 @@
-// What the main menu asks of the rewards: the claim badge and the collection screen.
+// What the main menu asks of the rewards: the claim badge (the collection screen's constructor
+// is with the collections').
 #include "core/game_root.h"
 
 // No game waits to be claimed any more as far as the menu shows: the flag drops and the open
@@ -8,6 +9,3 @@ void GAME_ROOT::INIT_DAILY_GAME_NOTIF_UNLOCKED() {
   if (auto* menu = dynamic_cast<Sprite*>(getChildByName("popup_gameplay_selector")))
     if (DisplayObject* badge = menu->find_path("UI_box/Notif_Claim_Game")) badge->visible = false;
 }
-
-// The collection screen (built with the collections).
-void GAME_ROOT::CONSTRUCT_POPUP_SECTION_COLLECTION() {}

@@ -1,8 +1,14 @@
-// The reward screens a level-up and a completed daily mission open (built with the reward screens).
+// The reward screens a level-up and a completed daily mission open. A request for an open one
+// restores the layer order and raises it, so OPEN and THANKS stay on top and reachable.
 #include "core/game_root.h"
+#include "rewards/popup_reward_screen_dailymission.h"
+#include "rewards/popup_reward_screen_levelup.h"
+#include "ui/open_screen.h"
 
-// "popup_reward_screen_levelup" over everything, or the layer order restored when it is open.
-void GAME_ROOT::CONSTRUCT_POPUP_LEVELUP_REWARD() {}
+void GAME_ROOT::CONSTRUCT_POPUP_LEVELUP_REWARD() {
+  open_screen<POPUP_reward_screen_levelup>(*this, WhenOpen::ReorderAndRaise);
+}
 
-// "popup_reward_screen_dailymission" over everything, or the layer order restored when it is open.
-void GAME_ROOT::CONSTRUCT_POPUP_DAILYMISSION_REWARD() {}
+void GAME_ROOT::CONSTRUCT_POPUP_DAILYMISSION_REWARD() {
+  open_screen<POPUP_reward_screen_dailymission>(*this, WhenOpen::ReorderAndRaise);
+}

@@ -17,17 +17,19 @@ void order_root_layers(Sprite& root, const std::vector<std::pair<DisplayObject*,
   std::vector<DisplayObject*> listed;
   for (const auto& [piece, make_visible] : order)
     if (piece && piece->parent() == &root) listed.push_back(piece);
-  auto is_listed = [&listed](const DisplayObject* c) {
-    return std::find(listed.begin(), listed.end(), c) != listed.end();
+  auto list_rank = [&listed](const DisplayObject* c) {
+    return static_cast<int>(std::find(listed.begin(), listed.end(), c) - listed.begin());
   };
+  const int unlisted = static_cast<int>(listed.size());
 
-  // Each floating piece the list does not name, grouped under the listed piece beneath it.
+  // Each floating piece the list does not name, grouped under the listed piece beneath it
+  // that the re-order raises highest, so it never ends under a piece it lay above.
   std::vector<DisplayPtr> keep;  // alive across the moves
   std::map<DisplayObject*, std::vector<DisplayObject*>> riding;
   DisplayObject* beneath = nullptr;
   for (const DisplayPtr& child : root.children()) {
-    if (is_listed(child.get())) {
-      beneath = child.get();
+    if (const int rank = list_rank(child.get()); rank != unlisted) {
+      if (!beneath || rank > list_rank(beneath)) beneath = child.get();
     } else if (beneath && is_floating_piece(*child)) {
       riding[beneath].push_back(child.get());
       keep.push_back(child);
