@@ -760,10 +760,8 @@ public:
   void CALL_KILL_TOURNAMENT_ROUND_TIMER();
   void start_tournament_round();  // the paying screens' round start
   void end_tournament_round();    // the round-end screens' call_quit_tournament
-  // Calls into the analytics and the ads, empty until those land (tournament_outside_calls.cpp).
+  // The tournament's analytics event, empty until it lands (tournament_outside_calls.cpp).
   void SEND_AMPLITUDE_TOURNAMENT_DATA();
-  void SHOW_AD_BANNER_NOW();
-  void HIDE_AD_BANNER_NOW();
 
   // Lucky-clover game (clover_game_calls.cpp): a new run of the clock after a paid extension,
   // asked for by the time-up screen and the rewarded video's reward.
