@@ -16,7 +16,9 @@ def card_symbols():
 
 
 def background_symbols():
-    return {name: sym(tables.BW, tables.BH, (0, 0), file_name) for name, file_name, _ in tables.backgrounds()}
+    # registration at the design area's top-left: the felt beyond it lies at negative coordinates
+    return {name: sym(tables.FW, tables.FH, (tables.EX, tables.EY), file_name)
+            for name, file_name, _ in tables.backgrounds()}
 
 
 def chip_symbols():

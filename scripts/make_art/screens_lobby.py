@@ -5,6 +5,7 @@ box. Child names are those the code addresses; the code lays the pieces out itse
 from glyphs import num, text_path
 from svg import Doc, rect, circle, ellipse, path, group, transform_d
 from cards import PIP, GOLD, V1_COLOUR
+import tables
 from kit import sym, centred, txt, label, pic, box, inst, sprite, button, round_button, backdrop, gauge, GOLD_TEXT, WHITE
 
 W, H = 1136, 640
@@ -385,7 +386,7 @@ def lobby_symbols():
     for n in range(1, 16):
         out["avatar_icon_%d" % n] = centred(64, 64, "avatar_%d.svg" % n)
     out["popup_app_presentation_slides"] = first_use_screen()
-    out["BG_Splash_Screen_connect"] = sym(W, H, (0, 0), "bg_style_mmenu.svg", [
+    out["BG_Splash_Screen_connect"] = sym(tables.FW, tables.FH, (tables.EX, tables.EY), "bg_style_mmenu.svg", [
         pic("title", "splash_title.svg", 268, 0, 600, 146, mouseEnabled=False),
         pic("cards", "splash_cards.svg", 418, 500, 300, 172, mouseEnabled=False)])
     out["popup_term_service_FTUX_613"] = terms_box()

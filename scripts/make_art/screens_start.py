@@ -1,6 +1,7 @@
 """The root's own pieces and the start-up screens: the root artwork (pay-table area, card
 board, debug holder, message band), the loading and branding screens, the offline icon and
 the no-network message."""
+import tables
 from kit import sym, txt, label, pic, box, inst, button, GOLD_TEXT, WHITE
 
 W, H = 1136, 640
@@ -17,7 +18,7 @@ def start_symbols():
     out["Tracing_module"] = sym(640, 50, (0, 0), "message_band.svg", [
         txt("tracing", 20, 0, 600, 22, "", WHITE, cy=24)])
     out["popup_splash_loading_screen"] = sym(W, H, (0, 0), cls="popup_splash_loading_screen", children=[
-        pic("bg", "bg_style_mmenu.svg", 0, 0, W, H),
+        pic("bg", "bg_style_mmenu.svg", -tables.EX, -tables.EY, tables.FW, tables.FH),
         pic("cards", "splash_cards.svg", 368, 250, 400, 230),
         pic("title", "splash_title.svg", 218, 60, 700, 170),
         label(0, 540, W, 26, "LOADING...", GOLD_TEXT)])

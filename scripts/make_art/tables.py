@@ -1,6 +1,8 @@
-"""Table backgrounds, 1136 x 640 with registration at the top-left: a felt of one colour with
-soft mottling, a fine weave, a printed gold table line and a vignette; the clover,
-tournament and main-menu backgrounds add their own motifs."""
+"""Table backgrounds: a felt of one colour with soft mottling, a fine weave, a printed gold
+table line and a vignette; the clover, tournament and main-menu backgrounds add their own
+motifs. The design area is 1136 x 640; the felt goes on EX beyond it left and right and EY
+above and below, so that any screen from 4:3 to 20:9 shows felt to its edges. The pictures
+are FW x FH, and the design area's top-left lies at (EX, EY) in them."""
 import math
 import random
 from glyphs import num
@@ -8,6 +10,8 @@ from svg import Doc, rect, ellipse, path, at, star_d, transform_d
 from cards import PIP, GOLD
 
 BW, BH = 1136, 640
+EX, EY = 144, 108          # 1424 / 640 is past 20:9, 1136 / 856 past 4:3
+FW, FH = BW + 2 * EX, BH + 2 * EY
 
 # name: (centre colour, edge colour, weave colour, motif)
 STYLES = {
@@ -40,8 +44,8 @@ TROPHY = ("M-60-90H60C60-40 50 0 14 16V50H40V70H-40V50H-14V16C-50 0-60-40-60-90Z
 def weave(colour):
     """Fine diagonal threads across the felt."""
     d = []
-    for k in range(-BH, BW, 14):
-        d.append("M%d 0l%d %d" % (k, BH, BH))
+    for k in range(-FH - EX, BW + EX, 14):
+        d.append("M%d %dl%d %d" % (k, -EY, FH, FH))
     return path("".join(d), stroke=colour, width=1, stroke_opacity=0.05)
 
 
@@ -50,7 +54,7 @@ def mottle(doc, rnd):
     shades = {c: doc.radial([(0, c, 0.07), (1, c, 0)]) for c in ("#FFFFFF", "#000000")}
     out = []
     for _ in range(9):
-        x, y = rnd.uniform(0, BW), rnd.uniform(0, BH)
+        x, y = rnd.uniform(-EX, BW + EX), rnd.uniform(-EY, BH + EY)
         rx, ry = rnd.uniform(120, 300), rnd.uniform(80, 200)
         out.append(ellipse(x, y, rx, ry, fill=shades["#FFFFFF" if rnd.random() < 0.5 else "#000000"]))
     return out
@@ -59,9 +63,10 @@ def mottle(doc, rnd):
 def background_svg(name):
     centre, edge, ink, motif = STYLES[name]
     rnd = random.Random(name)
-    doc = Doc(BW, BH)
+    doc = Doc(FW, FH)
+    doc.add('<g transform="translate(%d %d)">' % (EX, EY))  # design coordinates from here on
     felt = doc.radial([(0, centre), (0.55, centre), (1, edge)], 0.5, 0.55, 0.75)
-    doc.add(rect(0, 0, BW, BH, fill=felt))
+    doc.add(rect(-EX, -EY, FW, FH, fill=felt))
     for m in mottle(doc, rnd):
         doc.add(m)
     if motif in ("suits", "trophy"):  # the other two carry their own texture
@@ -86,17 +91,19 @@ def background_svg(name):
         doc.add(ellipse(568, 372, 540, 205, stroke="#B9C4FF", width=3, stroke_opacity=0.25))
     elif motif == "damask":
         d = []
-        for j, y in enumerate(range(0, BH + 100, 100)):
-            for x in range(-50 if j % 2 else 0, BW + 100, 100):
+        for j, y in enumerate(range(-100, BH + EY + 100, 100)):
+            for x in range(-250 if j % 2 else -200, BW + EX + 100, 100):
                 d.append("M%d %dl14 -22 14 22 -14 22z" % (x - 14, y))
         doc.add(path("".join(d), fill=GOLD, opacity=0.06))
-        rays = "".join("M568 320L%s %sL%s %sZ" % (num(568 + 900 * math.cos(a)), num(320 + 900 * math.sin(a)),
-                                                  num(568 + 900 * math.cos(a + 0.09)), num(320 + 900 * math.sin(a + 0.09)))
+        rays = "".join("M568 320L%s %sL%s %sZ" % (num(568 + 1000 * math.cos(a)), num(320 + 1000 * math.sin(a)),
+                                                  num(568 + 1000 * math.cos(a + 0.09)), num(320 + 1000 * math.sin(a + 0.09)))
                        for a in [i * math.pi / 12 for i in range(24)])
         doc.add(path(rays, fill="#FFD27A", opacity=0.05))
     vignette = doc.radial([(0, "#000000", 0), (0.62, "#000000", 0), (1, "#000000", 0.55)], 0.5, 0.5, 0.72)
-    doc.add(rect(0, 0, BW, BH, fill=vignette))
-    doc.add(rect(6, 6, BW - 12, BH - 12, 18, stroke=GOLD, width=2, stroke_opacity=0.35))
+    doc.add(rect(-EX, -EY, FW, FH, fill=vignette))
+    # the edge line follows the picture's own edge, seen only where a screen shows all of it
+    doc.add(rect(6 - EX, 6 - EY, FW - 12, FH - 12, 18, stroke=GOLD, width=2, stroke_opacity=0.35))
+    doc.add("</g>")
     return doc.text()
 
 

@@ -3,43 +3,158 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <memory>
+#include <vector>
 
 #include "platform/sdl/http_curl.h"
 #include "platform/sdl/network_watch.h"
+#include "platform/sdl/presentation.h"
 #include "platform/sdl/render.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sound_sdl.h"
+#include "platform/sdl/window_place.h"
 #include "platform/services.h"
 
 namespace {
 
-constexpr double frame_ms = 1000.0 / 60;
+constexpr double default_frame_ms = 1000.0 / 60;
+// Taken while the program starts, for the time to the first frame.
+const auto program_start = std::chrono::steady_clock::now();
+// Shown where no background reaches: the table's dark felt.
+constexpr uint32_t margin_colour = 0x0B3F27;
+
+std::vector<DisplayArea> display_areas() {
+  std::vector<DisplayArea> out;
+  int n = SDL_GetNumVideoDisplays();
+  for (int i = 0; i < n; ++i) {
+    SDL_Rect r;
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 || SDL_GetDisplayBounds(i, &r) == 0) out.push_back({r.x, r.y, r.w, r.h});
+  }
+  return out;
+}
 constexpr double network_check_ms = 5000;
 constexpr double http_poll_ms = 15;
 
 class Window {
 public:
-  Window(const DesktopOptions& o) {
-    window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height,
+  Window(const DesktopOptions& o, const std::string& data_dir) : data_dir_(data_dir) {
+    // Where it was last closed, on a display there is today; else the default size, centred.
+    WindowPlace place;
+    place.width = o.width;
+    place.height = o.height;
+    if (!data_dir_.empty())
+      if (auto kept = load_window_place(data_dir_)) place = *kept;
+    place = fit_to_displays(place, display_areas());
+    window_ = SDL_CreateWindow(o.title.c_str(), place.has_position ? place.x : SDL_WINDOWPOS_CENTERED,
+                               place.has_position ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    SDL_RendererInfo info;
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
-      std::fprintf(stderr, "desktop: drawing with the %s renderer\n", info.name);
+    // By default the frame is drawn in memory and only the pixels that changed go to the
+    // window: an ambient animation then costs its own few pixels. SDL_RENDER_DRIVER asks for
+    // one of SDL's renderers on the window instead (full frames).
+    const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
+    if (driver && *driver) {
+      renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+      if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+      SDL_RendererInfo info;
+      if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0)
+        std::fprintf(stderr, "desktop: drawing with the %s renderer\n", info.name);
+    } else {
+      surface_mode_ = true;
+      // The window's own pixels (shared memory on X11), not a texture of a GPU renderer.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+      ensure_back();
+      std::fprintf(stderr, "desktop: drawing in memory, changed pixels to the window\n");
+    }
   }
   ~Window() {
+    keep_place();
     if (renderer_) SDL_DestroyRenderer(renderer_);
+    drop_back();
     if (window_) SDL_DestroyWindow(window_);
   }
-  bool ok() const { return renderer_ != nullptr; }
+  bool ok() const { return renderer() != nullptr; }
   SDL_Window* window() const { return window_; }
-  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Renderer* renderer() const { return surface_mode_ ? back_renderer_ : renderer_; }
   void drawable_size(int& w, int& h) const {
+    if (surface_mode_) {
+      SDL_GetWindowSize(window_, &w, &h);
+      return;
+    }
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0) SDL_GetWindowSize(window_, &w, &h);
+  }
+  // In memory mode: a frame buffer of the window's size. True when it was made anew (the
+  // renderer drawing into it changed, and the whole window needs a frame).
+  bool ensure_back() {
+    if (!surface_mode_) return false;
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (back_ && back_->w == w && back_->h == h) return false;
+    drop_back();
+    SDL_Surface* front = SDL_GetWindowSurface(window_);
+    Uint32 format = front ? front->format->format : static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888);
+    back_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, format);
+    if (back_) {
+      SDL_SetSurfaceBlendMode(back_, SDL_BLENDMODE_NONE);
+      back_renderer_ = SDL_CreateSoftwareRenderer(back_);
+    }
+    full_ = true;
+    return true;
+  }
+  // Shows the frame: the whole of it, or in memory mode the rows and columns that changed.
+  void present() {
+    if (!surface_mode_) {
+      SDL_RenderPresent(renderer_);
+      return;
+    }
+    SDL_RenderFlush(back_renderer_);
+    SDL_Surface* front = SDL_GetWindowSurface(window_);
+    if (!front || !back_) return;
+    std::vector<SDL_Rect> rects;
+    if (full_ || front->w != back_->w || front->h != back_->h || front->format->format != back_->format->format) {
+      rects.push_back({0, 0, std::min(front->w, back_->w), std::min(front->h, back_->h)});
+    } else {
+      changed_rects(front, rects);
+    }
+    full_ = false;
+    if (rects.empty()) return;
+    for (SDL_Rect r : rects) {
+      SDL_Rect d = r;
+      SDL_BlitSurface(back_, &r, front, &d);
+    }
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+  }
+  void show_whole() { full_ = true; }
+  // The size and position are kept for the next start (not while minimised or maximised).
+  void keep_place() {
+    if (!window_ || data_dir_.empty()) return;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) {
+      if (!have_normal_) return;
+    } else {
+      remember_place();
+    }
+    save_window_place(data_dir_, normal_);
+  }
+  void remember_place() {
+    if (!window_) return;
+    Uint32 flags = SDL_GetWindowFlags(window_);
+    if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
+    SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
+    SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+    normal_.has_position = true;
+    have_normal_ = true;
+  }
+  // Time between frames: the display's refresh, 60 a second when it is not known.
+  double frame_ms() const {
+    SDL_DisplayMode mode;
+    if (window_ && SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+      return 1000.0 / mode.refresh_rate;
+    return default_frame_ms;
   }
   // Window coordinates to drawable pixels.
   void scale(double& x, double& y) const {
@@ -51,19 +166,66 @@ public:
   }
 
 private:
+  void drop_back() {
+    if (back_renderer_) SDL_DestroyRenderer(back_renderer_);
+    if (back_) SDL_FreeSurface(back_);
+    back_renderer_ = nullptr;
+    back_ = nullptr;
+  }
+  // Bands of rows that differ between the frame and the window, each narrowed to the
+  // columns that differ; bands a few rows apart are joined.
+  void changed_rects(SDL_Surface* front, std::vector<SDL_Rect>& out) const {
+    const int w = back_->w, h = back_->h;
+    int band_top = -1, band_bottom = -1, left = w, right = -1;
+    auto flush = [&] {
+      if (band_top >= 0) out.push_back({left, band_top, right - left + 1, band_bottom - band_top + 1});
+      band_top = -1;
+      left = w;
+      right = -1;
+    };
+    for (int y = 0; y < h; ++y) {
+      const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(back_->pixels) + y * back_->pitch);
+      const auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(front->pixels) + y * front->pitch);
+      if (std::memcmp(a, b, static_cast<size_t>(w) * 4) == 0) continue;
+      int x0 = 0, x1 = w - 1;
+      while (a[x0] == b[x0]) ++x0;
+      while (a[x1] == b[x1]) --x1;
+      if (band_top >= 0 && y - band_bottom > 8) flush();
+      if (band_top < 0) band_top = y;
+      band_bottom = y;
+      left = std::min(left, x0);
+      right = std::max(right, x1);
+    }
+    flush();
+  }
+
+  std::string data_dir_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
+  bool surface_mode_ = false, full_ = true;
+  SDL_Surface* back_ = nullptr;
+  SDL_Renderer* back_renderer_ = nullptr;
+  WindowPlace normal_;
+  bool have_normal_ = false;
 };
 
 class FrameLoop {
 public:
-  FrameLoop(Services& s, Window& w) : s_(s), w_(w), tree_(w.renderer()) {
+  FrameLoop(Services& s, Window& w) : s_(s), w_(w), tree_(std::make_unique<TreeRenderer>(w.renderer())) {
     start_ = SDL_GetPerformanceCounter();
     base_ms_ = s.scheduler.now_ms();
   }
 
-  // The stage takes the drawable size before the game boots.
-  void start() { sync_stage_size(); }
+  // The stage takes the drawable size before the game boots, and keeps it: the game lays
+  // itself out once, and a resize only changes how the stage is shown.
+  void start() {
+    int w = 0, h = 0;
+    w_.drawable_size(w, h);
+    if (w > 0 && h > 0 && (w != s_.stage->stageWidth() || h != s_.stage->stageHeight())) s_.stage->resize(w, h);
+    frame_ms_ = w_.frame_ms();
+    w_.remember_place();
+    redraw_ = true;
+  }
 
   void run() {
     double last_network = now();
@@ -89,7 +251,7 @@ public:
         }
       }
       if (s_.stage->dirty) redraw_ = true;
-      if (redraw_ && !minimised_ && t - last_frame_ >= frame_ms - 1) draw(t);
+      if (redraw_ && !minimised_ && t - last_frame_ >= frame_ms_ - 1) draw(t);
     }
   }
 
@@ -106,7 +268,7 @@ private:
     double until = last_network + network_check_ms;
     if (auto due = s_.scheduler.next_due()) until = std::min(until, *due);
     if ((redraw_ || s_.scheduler.has_running_tweens() || s_.stage->dirty) && !minimised_)
-      until = std::min(until, last_frame_ + frame_ms);
+      until = std::min(until, last_frame_ + frame_ms_);
     if (auto* curl = dynamic_cast<const CurlHttp*>(s_.http.get()); curl && curl->busy())
       until = std::min(until, t + http_poll_ms);
     return static_cast<int>(std::clamp(std::ceil(until - t), 0.0, network_check_ms));
@@ -127,19 +289,46 @@ private:
     redraw_ = true;
   }
 
-  void draw(double t) {
-    tree_.draw_stage(*s_.stage);
-    tree_.end_frame();
-    SDL_RenderPresent(w_.renderer());
-    last_frame_ = t;
-    redraw_ = false;
-  }
-
-  void sync_stage_size() {
+  Presentation presentation() const {
     int w = 0, h = 0;
     w_.drawable_size(w, h);
-    if (w > 0 && h > 0 && (w != s_.stage->stageWidth() || h != s_.stage->stageHeight())) s_.stage->resize(w, h);
+    return fit_stage(s_.stage->stageWidth(), s_.stage->stageHeight(), w, h);
+  }
+
+  // A frame that would repeat the one on screen is not drawn (unless the window lost it).
+  void draw(double t) {
+    Presentation p = presentation();
+    redraw_ = false;
+    if (w_.ensure_back()) {
+      tree_ = std::make_unique<TreeRenderer>(w_.renderer());
+      force_ = true;
+    }
+    if (!force_ && !tree_->needs_draw(*s_.stage, p, margin_colour)) {
+      s_.stage->dirty = false;
+      return;
+    }
+    force_ = false;
+    tree_->draw_stage(*s_.stage, margin_colour, p);
+    tree_->end_frame();
+    w_.present();
+    last_frame_ = t;
+    if (!first_drawn_) {
+      first_drawn_ = true;
+      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - program_start);
+      std::fprintf(stderr, "desktop: first frame drawn %lld ms after the start\n", static_cast<long long>(ms.count()));
+    }
+  }
+
+  void shown_anew() {
     redraw_ = true;
+    force_ = true;
+    w_.show_whole();
+  }
+
+  // Window pixels to stage units, through the drawable size and the presentation.
+  Point to_stage(double x, double y) const {
+    w_.scale(x, y);
+    return presentation().to_stage({x, y});
   }
 
   void pointer(EventType type, double x, double y) {
@@ -169,15 +358,18 @@ private:
       case SDL_WINDOWEVENT_RESTORED:
         minimised_ = false;
         s_.lifecycle.raise_activate();
-        sync_stage_size();
+        shown_anew();
         break;
       case SDL_WINDOWEVENT_SIZE_CHANGED:
       case SDL_WINDOWEVENT_RESIZED:
-        sync_stage_size();
+      case SDL_WINDOWEVENT_MOVED:
+        w_.remember_place();
+        frame_ms_ = w_.frame_ms();
+        shown_anew();
         break;
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_SHOWN:
-        redraw_ = true;
+        shown_anew();
         break;
       default:
         break;
@@ -186,7 +378,7 @@ private:
   }
 
   void handle(const SDL_Event& e) {
-    double x = 0, y = 0;
+    Point at;
     switch (e.type) {
       case SDL_QUIT:
         s_.lifecycle.raise_deactivate();
@@ -198,17 +390,13 @@ private:
       case SDL_MOUSEBUTTONDOWN:
       case SDL_MOUSEBUTTONUP:
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-        x = e.button.x;
-        y = e.button.y;
-        w_.scale(x, y);
-        pointer(e.type == SDL_MOUSEBUTTONDOWN ? EventType::Press : EventType::Release, x, y);
+        at = to_stage(e.button.x, e.button.y);
+        pointer(e.type == SDL_MOUSEBUTTONDOWN ? EventType::Press : EventType::Release, at.x, at.y);
         break;
       case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-        x = e.motion.x;
-        y = e.motion.y;
-        w_.scale(x, y);
-        pointer(EventType::Move, x, y);
+        at = to_stage(e.motion.x, e.motion.y);
+        pointer(EventType::Move, at.x, at.y);
         break;
       case SDL_FINGERDOWN:
       case SDL_FINGERUP:
@@ -217,8 +405,8 @@ private:
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
-        tree_.drop_textures();
-        redraw_ = true;
+        tree_->drop_textures();
+        shown_anew();
         break;
       default:
         handle_sound_event(e);
@@ -237,22 +425,23 @@ private:
     }
     int w = 0, h = 0;
     w_.drawable_size(w, h);
-    double x = f.x * w, y = f.y * h;
+    Point at = presentation().to_stage({f.x * w, f.y * h});
     if (type == SDL_FINGERUP) finger_down_ = false;
     pointer(type == SDL_FINGERDOWN ? EventType::Press
             : type == SDL_FINGERUP ? EventType::Release
                                    : EventType::Move,
-            x, y);
+            at.x, at.y);
   }
 
   Services& s_;
   Window& w_;
-  TreeRenderer tree_;
+  std::unique_ptr<TreeRenderer> tree_;
   NetworkWatcher network_;
   Uint64 start_ = 0;
   double base_ms_ = 0;
   double last_frame_ = -1e9;
-  bool running_ = true, redraw_ = true, minimised_ = false;
+  double frame_ms_ = default_frame_ms;
+  bool running_ = true, redraw_ = true, minimised_ = false, force_ = true, first_drawn_ = false;
   bool finger_down_ = false;
   SDL_FingerID finger_id_ = 0;
 };
@@ -267,7 +456,7 @@ int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& o
   }
   int status = 0;
   {
-    Window window(options);
+    Window window(options, s.data_dir);
     if (!window.ok()) {
       std::fprintf(stderr, "desktop: cannot open the window: %s\n", SDL_GetError());
       status = 1;

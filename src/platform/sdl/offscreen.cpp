@@ -82,6 +82,19 @@ void OffscreenRenderer::draw(Stage& stage, uint32_t background) {
   SDL_RenderFlush(impl_->renderer);
 }
 
+void OffscreenRenderer::draw(Stage& stage, uint32_t background, const Presentation& p) {
+  if (!ok()) return;
+  impl_->tree->draw_stage(stage, background, p);
+  impl_->tree->end_frame();
+  SDL_RenderFlush(impl_->renderer);
+}
+
+void OffscreenRenderer::set_subtree_caching(bool on) {
+  if (ok()) impl_->tree->set_subtree_caching(on);
+}
+
+RenderStats OffscreenRenderer::stats() const { return ok() ? impl_->tree->stats() : RenderStats{}; }
+
 bool OffscreenRenderer::save_png(const std::string& path) const {
   if (!ok()) return false;
   return IMG_SavePNG(impl_->surface, path.c_str()) == 0;

@@ -10,6 +10,15 @@
 class Bitmap;
 class DisplayObject;
 class Stage;
+struct Presentation;
+
+// What the tree renderer did so far.
+struct RenderStats {
+  uint64_t cache_hits = 0;    // subtrees copied from their texture
+  uint64_t cache_builds = 0;  // subtree textures drawn
+  uint64_t leaf_draws = 0;    // pictures and shapes drawn one by one onto the target
+  size_t cache_bytes = 0;     // held by subtree textures now
+};
 
 // Draws the stage at its size on opaque black and saves it as a PNG; false on failure.
 bool render_stage_to_png(Stage& stage, const std::string& path);
@@ -41,6 +50,10 @@ public:
   int height() const;
   // Clears to `background` (0xRRGGBB) and draws the stage.
   void draw(Stage& stage, uint32_t background = 0x000000);
+  // The stage as the window shows it: through `p`, margins included.
+  void draw(Stage& stage, uint32_t background, const Presentation& p);
+  void set_subtree_caching(bool on);
+  RenderStats stats() const;
   bool save_png(const std::string& path) const;
   // The surface as 0xRRGGBBAA values, row-major.
   std::vector<uint32_t> pixels() const;

@@ -41,11 +41,13 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  init_caching();
 }
 
 TreeRenderer::~TreeRenderer() { drop_textures(); }
 
 void TreeRenderer::drop_textures() {
+  for (auto& [object, e] : nodes_) release_node(e);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : tinted_) SDL_DestroyTexture(t.texture);
   textures_.clear();
@@ -63,6 +65,7 @@ void TreeRenderer::end_frame() {
   evict_unused<decltype(halos_)>(halos_, frame_, sweep, nullptr);
   evict_unused<decltype(shapes_)>(shapes_, frame_, sweep, nullptr);
   evict_unused<decltype(turned_)>(turned_, frame_, sweep, nullptr);
+  evict_nodes();
 }
 
 void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
@@ -72,11 +75,58 @@ void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
   SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
   SDL_RenderClear(renderer_);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  prepare(stage);
+  stage_node_ = &stage;
+  background_ = background;
+  frame_start_leaves_ = stats_.leaf_draws;
+  frame_start_hits_ = stats_.cache_hits;
   draw_node(stage, State{}, nullptr);
   stage.dirty = false;
+  drawn_once_ = false;  // not drawn through a presentation
+}
+
+void TreeRenderer::draw_stage(Stage& stage, uint32_t background, const Presentation& p) {
+  SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
+  clip_known_ = false;
+  apply_clip(std::nullopt);
+  SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
+  SDL_RenderClear(renderer_);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  prepare(stage);
+  stage_node_ = &stage;
+  background_ = background;
+  draw_margins(stage, p);
+  frame_start_leaves_ = stats_.leaf_draws;
+  frame_start_hits_ = stats_.cache_hits;
+  State root;
+  root.m = p.matrix();
+  Rect area = p.stage_rect();
+  SDL_Rect clip{device_edge(area.x), device_edge(area.y), 0, 0};
+  clip.w = device_edge(area.right()) - clip.x;
+  clip.h = device_edge(area.bottom()) - clip.y;
+  SDL_Rect whole{0, 0, target_w_, target_h_}, both;
+  if (SDL_IntersectRect(&clip, &whole, &both)) {
+    root.clip = both;
+    draw_node(stage, root, nullptr);
+  }
+  stage.dirty = false;
+  auto found = hashes_.find(&stage);
+  last_hash_ = found == hashes_.end() ? 0 : found->second;
+  last_key_ = presentation_key(p, background, stage);
+  drawn_once_ = true;
+}
+
+bool TreeRenderer::needs_draw(const Stage& stage, const Presentation& p, uint32_t background) {
+  if (!drawn_once_) return true;
+  prepare(stage);
+  auto found = hashes_.find(&stage);
+  return found == hashes_.end() || found->second != last_hash_ || presentation_key(p, background, stage) != last_key_;
 }
 
 void TreeRenderer::draw_object_content(const DisplayObject& object, const Matrix& m) {
+  hashes_.clear();  // drawn as it is, never from a texture
+  stage_node_ = nullptr;
+  frame_start_leaves_ = ~uint64_t{0};
   SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
   clip_known_ = false;
   apply_clip(std::nullopt);
@@ -112,8 +162,7 @@ void TreeRenderer::draw_node(const DisplayObject& object, const State& parent, c
   } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
     draw_graphics(shape->graphics, s);
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-    if (const Graphics* g = sprite->graphics_if_any()) draw_graphics(*g, s);
-    draw_children(*sprite, s);
+    draw_sprite(*sprite, s);
   } else {
     object.visit_children([&](DisplayObject& child) { draw_node(child, s, nullptr); });
   }

@@ -10,12 +10,18 @@
 #include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display.h"
 #include "platform/sdl/image.h"
+#include "platform/sdl/presentation.h"
+#include "platform/sdl/render.h"
 #include "platform/stage.h"
 #include "platform/text.h"
+
+// A hash of the drawing commands (equal drawings, equal hashes).
+uint64_t graphics_content_hash(const Graphics& g);
 
 class TreeRenderer {
 public:
@@ -26,6 +32,15 @@ public:
 
   // Clears to `background` (0xRRGGBB, opaque) and draws the stage; clears its dirty flag.
   void draw_stage(Stage& stage, uint32_t background = 0x000000);
+  // The stage shown through `p`: clipped to its area, with the full-screen pictures and
+  // sheets that cover the stage carried on into the margins around it.
+  void draw_stage(Stage& stage, uint32_t background, const Presentation& p);
+  // False when drawing the stage through `p` would repeat the last drawn frame exactly.
+  bool needs_draw(const Stage& stage, const Presentation& p, uint32_t background);
+  // Subtrees that stay unchanged are kept as textures and copied in one piece (on by default).
+  void set_subtree_caching(bool on) { caching_ = on; }
+  using Stats = RenderStats;
+  const Stats& stats() const { return stats_; }
   // Draws `object` with `m` in place of its own position, scale and rotation (its colour
   // transform, mask and filters still apply). The target is not cleared.
   void draw_object_content(const DisplayObject& object, const Matrix& m);
@@ -75,6 +90,48 @@ private:
   using HaloKey = std::tuple<uint64_t, int, int, int, int, int, int>;
   using TintKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
 
+  // A subtree kept as a texture: what it was drawn from and where it went.
+  struct NodeEntry {
+    uint64_t seen_hash = 0, seen_key = 0;  // content and placement of the last recorded draw
+    bool recorded = false;
+    Rect drawn;     // device bounds (whole target) of what that draw put down
+    int draws = 0;  // pictures and shapes in it
+    SDL_Texture* texture = nullptr;
+    uint64_t texture_hash = 0, texture_key = 0;
+    SDL_Rect area{0, 0, 0, 0};  // the texture's place on the whole target
+    bool opaque = false;
+    size_t bytes = 0;
+    uint64_t used = 0;
+    // Drawn first in the frame: its unchanged lower children over the background, as one.
+    std::vector<uint64_t> child_sigs;
+    uint64_t base_seen = 0, base_sig = 0;
+    SDL_Texture* base_texture = nullptr;
+    SDL_Rect base_area{0, 0, 0, 0};
+    size_t base_bytes = 0;
+  };
+  struct Record {
+    Rect bounds;
+    bool any = false;
+    int draws = 0;
+  };
+  // Content of every container under `object`, its own placement left out.
+  uint64_t hash_content(const DisplayObject& object);
+  uint64_t placement_key(const State& s) const;
+  static uint64_t presentation_key(const Presentation& p, uint32_t background, const Stage& stage);
+  void prepare(const Stage& stage);
+  void init_caching();
+  // A container: from its texture when it is unchanged since a draw that was recorded,
+  // else drawn piece by piece (and recorded).
+  void draw_sprite(const Sprite& sprite, const State& s);
+  bool build_cache(NodeEntry& e, const Sprite& sprite, const State& s);
+  void note_drawn(const Rect& device, int draws = 1);
+  void release_node(NodeEntry& e);
+  void release_base(NodeEntry& e);
+  void draw_over_background(const Sprite& sprite, const State& s, uint64_t key);
+  void evict_nodes();
+  void draw_margins(const Stage& stage, const Presentation& p);
+  void draw_margin_node(const DisplayObject& object, const State& parent, const Rect& stage_area);
+
   void draw_node(const DisplayObject& object, const State& parent, const Matrix* content_matrix);
   void draw_children(const Sprite& sprite, const State& s);
   void draw_graphics(const Graphics& g, const State& s);
@@ -120,4 +177,19 @@ private:
   std::map<TurnKey, TurnEntry> turned_;
   size_t turned_pixels_ = 0;  // at least what turned_ holds (entries dropped elsewhere not subtracted)
   std::vector<SDL_Vertex> vertices_;
+
+  bool caching_ = true;
+  bool can_cache_ = false;  // render targets available
+  int premultiplied_mode_ = 0;  // SDL_BlendMode for premultiplied copies, 0 when unsupported
+  int origin_x_ = 0, origin_y_ = 0;  // the current target's place on the whole target
+  std::unordered_map<const DisplayObject*, NodeEntry> nodes_;
+  std::unordered_map<const DisplayObject*, uint64_t> hashes_;
+  std::vector<Record> records_;
+  Stats stats_;
+  uint64_t last_hash_ = 0, last_key_ = 0;
+  const DisplayObject* stage_node_ = nullptr;  // the stage being drawn
+  bool building_ = false;                      // drawing into a subtree's texture
+  uint64_t frame_start_leaves_ = 0, frame_start_hits_ = 0;  // nothing drawn yet while they hold
+  uint32_t background_ = 0;
+  bool drawn_once_ = false;
 };

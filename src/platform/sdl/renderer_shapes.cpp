@@ -47,6 +47,8 @@ double max_line_width(const Graphics& g) {
 
 }  // namespace
 
+uint64_t graphics_content_hash(const Graphics& g) { return hash_commands(g); }
+
 const TreeRenderer::ShapeEntry& TreeRenderer::shape_for(const Graphics& g, const Matrix& m) {
   ShapeKey key{hash_commands(g), key_part(m.a), key_part(m.b), key_part(m.c), key_part(m.d)};
   auto found = shapes_.find(key);
@@ -120,6 +122,14 @@ void TreeRenderer::draw_geometry(const Graphics& g, const State& s) {
     tess::command(c, s.m, fill, line, vertices_);
   }
   if (vertices_.empty()) return;
+  ++stats_.leaf_draws;
+  Rect drawn{vertices_[0].position.x, vertices_[0].position.y, 0, 0};
+  for (const SDL_Vertex& v : vertices_) {
+    double x0 = std::min<double>(drawn.x, v.position.x), y0 = std::min<double>(drawn.y, v.position.y);
+    double x1 = std::max<double>(drawn.right(), v.position.x), y1 = std::max<double>(drawn.bottom(), v.position.y);
+    drawn = {x0, y0, x1 - x0, y1 - y0};
+  }
+  note_drawn({drawn.x - 1, drawn.y - 1, drawn.width + 2, drawn.height + 2});
   apply_clip(s.clip);
   // Fully opaque triangles need no blending (a large saving in the software renderer).
   bool opaque = std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
