@@ -605,6 +605,7 @@ public:
   void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
   void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
+  void pay_tournament_win(double pay, int32_t row);  // root_results_tournament.cpp
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
   // What the engine and the wallet show on the play screen and the main menu (defined by the
   // play screen and the lobby).
@@ -687,7 +688,7 @@ public:
   void CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT();
   void move_selected_bet_column(double coins);  // "flat_shape_selected_bet" over that coins column
   // Pieces of the pay table. The two mode clocks are the modes' classes; the table builds them
-  // through these (the artwork alone until then).
+  // through these.
   void CONSTRUCT_FLAT_COLOR_SHAPE_BET();
   void CONSTRUCT_JACKPOT_BLOCK();
   void CONSTRUCT_TOURNAMENT_CLOCK_BLOCK();
@@ -762,6 +763,19 @@ public:
   int32_t FIND_MATCHING_PLAYER_ID_TOURNAMENT(const std::string& id) const;
   // The tournament's screens.
   void CONSTRUCT_POPUP_TOURNAMENT_REWARD_END();
+  void open_tournament_reward_end(bool at_settling);
+  void keep_pending_tournament_prize();  // the prize and end rank stored at the settling
+  void save_settled_tournament();        // the settled state and new opponents written at once
+  void collect_tournament_prize();       // the pending prize is paid: its store emptied
+  void load_pending_tournament_prize();  // at start-up: an uncollected prize opens its screen again
+  void CONSTRUCT_POPUP_TOURNAMENT_ROUND_PRESCREEN();
+  void CONSTRUCT_POPUP_TOURNAMENT_ROUND_TIME_UP();
+  void CONSTRUCT_POPUP_ROUND_TOURNA_COMPLETE();
+  void CALL_KILL_TOURNAMENT_ROUND_TIMER();
+  void start_tournament_round();  // the paying screens' round start
+  void end_tournament_round();    // the round-end screens' call_quit_tournament
+  // The tournament's analytics event, empty until it lands (tournament_outside_calls.cpp).
+  void SEND_AMPLITUDE_TOURNAMENT_DATA();
 
   // Lucky-clover game: a new run of the clock after a paid extension,
   // asked for by the time-up screen and the rewarded video's reward.

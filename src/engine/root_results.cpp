@@ -149,6 +149,11 @@ void GAME_ROOT::apply_hand_result(const engine::HandResult& result, engine::Resu
     pay_lucky_clover_win(row_pay(*this, result), result.row);
     return;
   }
+  // A tournament round adds its row once to the round credits and the score: no double-up after.
+  if (family == F::RESULTS_GAMEPLAY_TOURNAMENT) {
+    pay_tournament_win(row_pay(*this, result), result.row);
+    return;
+  }
   CASINO_GIVE_A_BIT_OF_CLOVER();
   if (jackpot) {
     // The whole progressive jackpot instead of the row: no double-up, no star.

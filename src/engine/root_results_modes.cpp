@@ -22,5 +22,3 @@ void GAME_ROOT::pay_lucky_clover_win(double pay, int32_t row) {
   EMIT_PARTICLE_CASH_ADD(st.stageWidth() / 2.0, st.stageHeight() / 4.0);
 }
 
-// A tournament hand (lands with the special modes).
-void GAME_ROOT::RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& /*detectors*/) {}

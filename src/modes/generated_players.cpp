@@ -114,6 +114,7 @@ std::vector<GeneratedPlayerTableRow> GAME_ROOT::INIT_DATAS_LEADERBOARD_GEN_COLLE
 std::string GAME_ROOT::placeholder_player_name() { return "Player " + Generate_Fake_User_ID().substr(1, 6); }
 
 void GAME_ROOT::INIT_GLB_ARRAY_LEADERBOARD_GEN_COLLECTION_DICTIONNARY() {
+  load_pending_tournament_prize();
   GLB_Array_LEADERBOARD_GEN_data.clear();
   Store& store = open_store(STORE, SO_LEADERBOARD_GEN_DICTIONNARY);
   const StoreList& list = store.get(KEY).as_list();

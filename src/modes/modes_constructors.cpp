@@ -10,7 +10,7 @@
 #include "ui/open_screen.h"
 
 void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL() {
-  open_screen<POPUP_TOURNAMENT_Prelevel>(*this, "POPUP_TOURNAMENT_PRELEVEL", WhenOpen::Reorder);
+  open_screen<POPUP_TOURNAMENT_Prelevel>(*this, WhenOpen::Reorder);
 }
 
 void GAME_ROOT::CONSTRUCT_Popup_INFO_FLASH_Clover() {

@@ -32,5 +32,6 @@ int32_t GAME_ROOT::GET_PLAYER_TOURNAMENT_RANK() {
 
 void GAME_ROOT::CHECK_RANK_AND_GIVE_PRIZE(int32_t rank) {
   GLB_TOURNAMENT_PRIZE_TO_GIVE = tournament::prize_for_rank(rank, GLB_TOURNAMENT_PRIZE_LIST);
+  keep_pending_tournament_prize();
   CONSTRUCT_POPUP_TOURNAMENT_REWARD_END();
 }

@@ -1,15 +1,27 @@
 #pragma once
 // The main menu's tournament card "btn_tournament": top three, prize pool, countdown and date
-// gauge, enter badge and offline cover (their filling is built with the tournament).
+// gauge, enter badge and offline cover.
 #include <string>
 
 #include "platform/display.h"
 
+class GAME_ROOT;
+
 class Tournament_gameplay_menu : public MovieClip {
 public:
   std::string class_name() const override { return "Tournament_gameplay_menu"; }
-  void Get_Top3ranking() {}
-  void REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {}
-  void UPDATE_GAUGE_POSING() {}
-  void KILL_TIMER_TOURNAMENT_CARD() {}
+  void setup() override;
+  // The three best of the current ranking on the card; the generated list is left sorted.
+  void Get_Top3ranking();
+  // One countdown step; renews itself every second until the tournament's time is over.
+  void REFRESH_COUNT_DOWN_TOURNAMENT_GAME();
+  // The date gauge: full at the start of a tournament, empty at its end.
+  void UPDATE_GAUGE_POSING();
+  // Cancels the pending countdown step (the main menu is going).
+  void KILL_TIMER_TOURNAMENT_CARD();
+
+private:
+  GAME_ROOT* root() const;
+  void place_gauge(double left);
+  void write(const std::string& child, const std::string& text);
 };

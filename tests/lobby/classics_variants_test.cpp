@@ -110,17 +110,9 @@ protected:
     }
     advance(600);
   }
-  // The round start of the tournament lobby, which lands with the tournament screens: the round's
-  // credits, the tournament table, the menu closed.
-  void start_tournament_round() {
-    if (DisplayObject* lobby = root->getChildByName("POPUP_TOURNAMENT_PRELEVEL")) root->removeChild(lobby);
-    root->GLB_GAMEPLAY_SELECTED = "TOURNAMENT";
-    root->GLB_TOURNAMENT_GAME = true;
-    root->GLB_CREDITS_TOURNAMENT = root->GLB_START_CREDITS_TOURNAMENT;
-    root->GLB_LINKAGE_BG_TO_LOAD = "BG_style_tournament";
-    root->ACTION_PHASE_LAUNCHER_GAMEPLAY();
-    if (menu()) menu()->kill();
-  }
+  // The round start of the tournament's paying screens: the round's credits, the tournament
+  // table, the lobby and the menu closed.
+  void start_tournament_round() { root->start_tournament_round(); }
   // Queues the draws that deal these cards: ranks, suits, the joker draws of the joker games,
   // then a judge draw that stays out of the deal.
   static void queue_deal(const std::string& cards, bool jokers) {
