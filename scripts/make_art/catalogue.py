@@ -7,6 +7,7 @@ import sys
 import families
 import icons
 import pictures
+import screens_classics
 import screens_collection
 import screens_clover
 import screens_lobby
@@ -47,6 +48,7 @@ def sections():
         ("Table backgrounds", families.background_symbols()),
         ("Particles", families.particle_symbols()),
         ("Lobby", screens_lobby.lobby_symbols()),
+        ("Classic-games list", screens_classics.classics_symbols()),
         ("Collections", screens_collection.collection_symbols()),
         ("Reward screens", screens_collection.reward_symbols()),
         ("Tournament", screens_tournament.tournament_symbols()),
@@ -117,6 +119,7 @@ def symbol_list(secs):
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
     roles.update(screens_lobby.ROLES)
+    roles.update(screens_classics.ROLES)
     roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
@@ -159,6 +162,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
+    art.update({n: f() for n, f in screens_classics.PICTURES.items()})
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})
     art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})

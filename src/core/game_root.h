@@ -622,6 +622,7 @@ public:
   void EMIT_PARTICLE_CLOVER_ADD(double x, double y);
   void EMIT_PARTICLE_COIN_PIGGY_ADD(double x, double y);
   void EMIT_PARTICLE_COIN_CONFETTI(double x, double y);
+  void EMIT_PARTICLE_CONFETTI_COLORS(double x, double y);  // the classic-games list's claim
   void Emit_topping_confetti_velvo_fx(double x, double y);
   void CONSTRUCT_BLOCK_notif_coin_win(int64_t amount);
   void Construct_POPUP_GAIN_JACKPOT();
@@ -712,6 +713,10 @@ public:
   void CHECK_DATE_LAST_CONNEXION_BONUS();
   void CHECK_DATE_LAST_DAILY_UNLOCK_GAME();
   void SAVE_LAST_CONNEXION_BONUS_INFOS();  // bonus_timers.cpp
+  // The gift and bonus stores and the daily unlock (gift_store.cpp, bonus_store.cpp,
+  // bonus_timers.cpp).
+  void SAVE_INFO_SPECIAL_OFFER_DELUXE();
+  void UPDATE_ARRAY_DAILY_GAMES_UNLOCKING();
   // The reward screens of a level-up and a daily mission (progress_calls.cpp).
   void CONSTRUCT_POPUP_LEVELUP_REWARD();
   void CONSTRUCT_POPUP_DAILYMISSION_REWARD();

@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "modes/tournament_gameplay_menu.h"
 #include "platform/numbers.h"
+#include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
 
 namespace {
@@ -90,8 +91,12 @@ void light_sweep(GAME_ROOT& r) {
   r.count_time_beamseffect = 1;
 }
 
+// The reminders wait for the end of the first use: nothing opens over the terms.
+bool first_use_unfinished(const GAME_ROOT& r) { return r.GLB_Tutostep_number < 3; }
+
 // 6. The connection-bonus reminder, never under the tournament rules nor over these notices.
 void bonus_reminder(GAME_ROOT& r) {
+  if (first_use_unfinished(r)) return;
   if (!(r.GLB_BONUS_CONNEXION_READY && r.count_reminder_bonusconnect > 40 && !r.GLB_TOURNAMENT_GAME)) return;
   if (any_present(r,
                   {"popup_Gift_notice", "popup_info_jackpot_piggy_clover", "popup_Rateme", "popup_Exclusive_starter"}))
@@ -103,16 +108,14 @@ void bonus_reminder(GAME_ROOT& r) {
 // 7. The gift reminder: due the interval's minutes after the last claim (milliseconds dropped).
 // An unreadable claim date counts as long past, so the gift is ready.
 void gift_reminder(GAME_ROOT& r) {
+  if (first_use_unfinished(r)) return;
   if (r.count_timer_reminder_gift_box <= 60) return;
-  const Date& last = r.GLB_Date_last_Deluxe_coin_offer;
-  const Date now;
-  if (last.valid()) {
-    const Date due = Date::local(last.getFullYear(), last.getMonth(), last.getDate(), last.getHours(),
-                                 last.getMinutes() + r.GLB_DELUXE_COIN_OFFER_renew_interval, last.getSeconds(), 0);
-    if (due.getTime() > now.getTime()) {
-      r.GLB_POPUP_GIFT_INFO = false;
-      return;
-    }
+  // The reminder comes once the renewal moment is no later than now (the menu calls the gift
+  // ready a millisecond after that moment).
+  const Date due = bonus::gift_renewal_moment(r.GLB_Date_last_Deluxe_coin_offer, r.GLB_DELUXE_COIN_OFFER_renew_interval);
+  if (due.valid() && due.getTime() > Date().getTime()) {
+    r.GLB_POPUP_GIFT_INFO = false;
+    return;
   }
   if (any_present(r, {"popup_info_jackpot_piggy_clover", "popup_bonusconnect"})) return;
   r.count_timer_reminder_gift_box = 0;

@@ -31,7 +31,7 @@ void GAME_ROOT::CONSTRUCT_POPUP_TAP_NAME() {
 }
 
 void GAME_ROOT::CONSTRUCT_POPUP_ALL_CLASSICS() {
-  open_screen<POPUP_All_best_classics>(*this, "POPUP_ALL_BEST_CLASSICS", WhenOpen::ReorderAndRaise);
+  open_screen<POPUP_All_best_classics>(*this, WhenOpen::ReorderAndRaise);
 }
 
 namespace {

@@ -4,23 +4,23 @@
 #include "lobby/glowball_energy.h"
 #include "lobby/popup_gameplay_selector.h"
 #include "platform/services.h"
+#include "rewards/bonus_rules.h"
 
 namespace {
-constexpr double day_ms = 86400.0 * 1000;
 const char* const glow_tag = "PULSAR_CLOCK_particles_Luckyclover";
 }  // namespace
 
-// The next gift comes the renewal interval after the last claim, taken to the whole second.
+// The next gift comes the renewal interval after the last claim, taken to the whole second;
+// the claim date is the one the gift store holds.
 void POPUP_gameplay_selector::onTimer_timeleft_reward_GIFT() {
   GAME_ROOT* r = root();
   if (!r) return;
-  Date next = r->GLB_Date_last_Deluxe_coin_offer;
-  next.setMilliseconds(0);
-  next.setMinutes(next.getMinutes() + r->GLB_DELUXE_COIN_OFFER_renew_interval);
+  const Date next =
+      bonus::gift_renewal_moment(r->GLB_Date_last_Deluxe_coin_offer, r->GLB_DELUXE_COIN_OFFER_renew_interval);
   const Date now;
   set_text("BTN_gift_coin/countdown_txt", r->getHours_BetweenDates(now, next));
   set_text("BTN_gift_coin/info_txt", "next in:");
-  if (now.getTime() > next.getTime()) {
+  if (bonus::gift_ready(r->GLB_Date_last_Deluxe_coin_offer, r->GLB_DELUXE_COIN_OFFER_renew_interval, now)) {
     set_text("BTN_gift_coin/countdown_txt", "New Gift!!");
     set_text("BTN_gift_coin/info_txt", "ready");
   }
@@ -31,14 +31,11 @@ void POPUP_gameplay_selector::onTimer_timeleft_reward_GIFT() {
 void POPUP_gameplay_selector::onTimer_timeleft_reward_BONUS() {
   GAME_ROOT* r = root();
   if (!r) return;
-  const Date shifted(Date().getTime() - day_ms);
+  const Date now;
+  const Date shifted(now.getTime() - bonus::BONUS_WAIT_MS);
   set_text("BTN_bonus_connect/countdown_txt", r->getHours_BetweenDates(shifted, r->GLB_lastDate_BonusConnex_claimed));
-  if (r->GLB_lastDate_BonusConnex_claimed.getTime() < shifted.getTime()) {
-    r->GLB_BONUS_CONNEXION_READY = true;
-    set_text("BTN_bonus_connect/countdown_txt", "Ready GO!!");
-  } else {
-    r->GLB_BONUS_CONNEXION_READY = false;
-  }
+  r->GLB_BONUS_CONNEXION_READY = bonus::connection_bonus_ready(r->GLB_lastDate_BonusConnex_claimed, now);
+  if (r->GLB_BONUS_CONNEXION_READY) set_text("BTN_bonus_connect/countdown_txt", "Ready GO!!");
 }
 
 void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {

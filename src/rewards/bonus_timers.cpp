@@ -1,17 +1,21 @@
-// The gift box, the connection bonus and the daily game unlock, with their stores.
+// The connection bonus's readiness and the daily game unlock, run at start-up, on activation
+// and by the one-second scheduler.
 #include "core/game_root.h"
+#include "rewards/bonus_rules.h"
 
-// Reads "SO_DELUXE_OFFER", creating it at the first start (lands with the bonus timers).
-void GAME_ROOT::SO_CHECK_DELUXE_COIN_OFFER() {}
+void GAME_ROOT::CHECK_DATE_LAST_CONNEXION_BONUS() {
+  GLB_BONUS_CONNEXION_READY = bonus::connection_bonus_ready(GLB_lastDate_BonusConnex_claimed, Date());
+}
 
-// Reads "SO_CONNEC_BONUS_OFFER" (lands with the bonus timers).
-void GAME_ROOT::SO_CHECK_LOAD_CONNEXION_BONUS_INFOS() {}
+// On a new day of the month one step runs, and the check's date moves whether or not the
+// step changed anything; the same day number a month later is no new day.
+void GAME_ROOT::CHECK_DATE_LAST_DAILY_UNLOCK_GAME() {
+  const Date now;
+  if (!bonus::new_day_of_month(GLB_lastDate_daily_unlock_game, now)) return;
+  UPDATE_ARRAY_DAILY_GAMES_UNLOCKING();
+  GLB_lastDate_daily_unlock_game = now;
+}
 
-// The connection bonus's readiness (lands with the bonus timers).
-void GAME_ROOT::CHECK_DATE_LAST_CONNEXION_BONUS() {}
-
-// The daily game-unlock step (lands with the bonus timers).
-void GAME_ROOT::CHECK_DATE_LAST_DAILY_UNLOCK_GAME() {}
-
-// Saves the connection-bonus and unlock state to "SO_CONNEC_BONUS_OFFER" (lands with the bonus timers).
-void GAME_ROOT::SAVE_LAST_CONNEXION_BONUS_INFOS() {}
+void GAME_ROOT::UPDATE_ARRAY_DAILY_GAMES_UNLOCKING() {
+  if (bonus::daily_unlock_step(GLB_CLASSIC_GAME_LIST_UNLOCKED)) GLB_DAILY_GAME_TO_UNLOCK_READY = true;
+}

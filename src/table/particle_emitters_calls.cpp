@@ -7,6 +7,7 @@ void GAME_ROOT::Trigger_VFX_win_firsthand() {}
 void GAME_ROOT::EMIT_PARTICLE_CASH_ADD(double /*x*/, double /*y*/) {}
 void GAME_ROOT::EMIT_PARTICLE_CLOVER_ADD(double /*x*/, double /*y*/) {}
 void GAME_ROOT::EMIT_PARTICLE_COIN_PIGGY_ADD(double /*x*/, double /*y*/) {}
+void GAME_ROOT::EMIT_PARTICLE_CONFETTI_COLORS(double /*x*/, double /*y*/) {}
 
 // The powder of the double-up offer and of a won pick, and the screen sparkle of a won pick.
 void GAME_ROOT::Emit_Delicious_POWDER_FX() {}

@@ -18,6 +18,7 @@ protected:
     GameFixture::SetUp();
     if (HasFatalFailure()) return;
     add_root();
+    root->GLB_Tutostep_number = 3;  // the first use is over: the reminders may run
     // As the start script does it.
     root->GLB_TIMER_VIP_reward->on_tick = [r = root.get()] { r->onGLB_TIMER_VIP_timeleft_checker(); };
     root->GLB_TIMER_VIP_reward->start();

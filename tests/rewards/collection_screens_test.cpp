@@ -12,6 +12,7 @@ namespace {
 class CollectionScreensTest : public RewardsFixture {};
 
 TEST_F(CollectionScreensTest, TabsBuildOneGridAtATime) {
+  clear_missing_part_warnings();
   open_collections();
   ASSERT_NE(section(), nullptr);
   ASSERT_NE(backs(), nullptr);
@@ -44,6 +45,7 @@ TEST_F(CollectionScreensTest, TabsBuildOneGridAtATime) {
   tap("popup_section_collection/BTN_close_collection");
   EXPECT_EQ(section(), nullptr);
   EXPECT_EQ(packs(), nullptr);
+  EXPECT_TRUE(missing_part_warnings().empty()) << missing_part_warnings().front();
   EXPECT_NE(root->getChildByName("popup_gameplay_selector"), nullptr);
 }
 

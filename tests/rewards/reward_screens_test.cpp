@@ -115,6 +115,7 @@ TEST_F(RewardScreensTest, APieceWithNoLockedEntryLeftGoesToEntryOneAtItsCap) {
 }
 
 TEST_F(RewardScreensTest, RewardScreensStayOnTopWhenTheLayersAreReordered) {
+  clear_missing_part_warnings();
   root->CONSTRUCT_POPUP_IAP();  // a listed box opened before
   add_named("info_BOX_win");    // a listed piece that lay above it
   setup_queue().drain();
@@ -129,6 +130,7 @@ TEST_F(RewardScreensTest, RewardScreensStayOnTopWhenTheLayersAreReordered) {
   EXPECT_EQ(count_named("popup_reward_screen_dailymission"), 1);
   const Point open = centre(at("popup_reward_screen_dailymission/BTN_OPEN"));
   EXPECT_TRUE(mission()->contains(services().stage->object_under(open.x, open.y)));
+  EXPECT_TRUE(missing_part_warnings().empty()) << missing_part_warnings().front();
 }
 
 }  // namespace
