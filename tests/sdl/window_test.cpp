@@ -301,6 +301,24 @@ TEST_F(SubtreeCacheTest, CacheMemoryStaysBounded) {
   EXPECT_LT(s.cache_builds, 400u);
 }
 
+TEST_F(SubtreeCacheTest, PictureRastersStayBoundedAcrossManySizes) {
+  // A window resized again and again asks for a picture at size after size.
+  std::ofstream(dir_ / "art" / "big.svg")
+      << R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#3060c0"/></svg>)";
+  OffscreenRenderer r(320, 200);
+  auto b = add<Bitmap>(*stage_, 0, 0);
+  b->art = "big.svg";
+  for (int i = 0; i < 12; ++i) {
+    b->art_width = b->art_height = 1200 + i * 300;  // 1200..4500 units: a new raster each time
+    r.draw(*stage_);
+  }
+  EXPECT_LE(art_raster_bytes(), size_t{64} << 20);
+  b->art_width = b->art_height = 40;
+  r.draw(*stage_);
+  std::vector<uint32_t> px = r.pixels();
+  EXPECT_LE(difference(px[10 * 320 + 10], 0x3060C0FF), 2);  // still drawn right after evictions
+}
+
 // ---- the window's place ----
 
 class WindowPlaceTest : public ::testing::Test {

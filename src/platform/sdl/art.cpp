@@ -17,12 +17,17 @@
 
 namespace {
 
+struct Raster {
+  ImagePtr image;
+  uint64_t used = 0;  // tick of the last request
+};
+
 struct ArtFile {
   bool ok = false;
   bool svg = false;
   std::string bytes;
   double width = 0, height = 0;     // intrinsic size of the picture
-  std::map<int, ImagePtr> rasters;  // by size bucket
+  std::map<int, Raster> rasters;  // by size bucket
 };
 
 std::map<std::string, ArtFile> art_files;
@@ -30,6 +35,31 @@ std::set<std::string> art_warned;
 std::string art_folder_override;
 uint64_t rasterise_count = 0;
 constexpr int buckets_per_octave = 4;
+// Rasterised pictures kept, at most; past it the least recently asked for go (a window
+// resized again and again would otherwise keep every size it passed through).
+constexpr size_t max_raster_bytes = size_t{64} << 20;
+size_t raster_bytes = 0;
+uint64_t raster_tick = 0;
+
+size_t bytes_of(const ImagePtr& image) { return image ? static_cast<size_t>(image->w()) * image->h() * 4 : 0; }
+
+void evict_rasters(const ImagePtr& keep) {
+  while (raster_bytes > max_raster_bytes) {
+    ArtFile* owner = nullptr;
+    std::map<int, Raster>::iterator oldest;
+    for (auto& [name, file] : art_files) {
+      if (!file.svg) continue;
+      for (auto it = file.rasters.begin(); it != file.rasters.end(); ++it)
+        if (it->second.image && it->second.image != keep && (!owner || it->second.used < oldest->second.used)) {
+          owner = &file;
+          oldest = it;
+        }
+    }
+    if (!owner) return;
+    raster_bytes -= std::min(raster_bytes, bytes_of(oldest->second.image));
+    owner->rasters.erase(oldest);
+  }
+}
 constexpr double max_raster_side = 4096;
 
 void warn_once(const std::string& file, const char* what) {
@@ -109,7 +139,7 @@ ArtFile& open_file(const std::string& file) {
   art.width = natural->w();
   art.height = natural->h();
   art.ok = true;
-  art.rasters[art.svg ? 0 : 1 << 20] = natural;
+  art.rasters[art.svg ? 0 : 1 << 20] = {natural, ++raster_tick};
   return art;
 }
 
@@ -126,14 +156,16 @@ void set_art_folder(const std::string& folder) {
   art_folder_override = folder;
   art_files.clear();
   art_warned.clear();
+  raster_bytes = 0;
 }
 
 uint64_t art_rasterise_count() { return rasterise_count; }
+size_t art_raster_bytes() { return raster_bytes; }
 
 ImagePtr art_image(const std::string& file, double pixel_w, double pixel_h) {
   ArtFile& art = open_file(file);
   if (!art.ok) return nullptr;
-  if (!art.svg) return art.rasters.begin()->second;  // bitmaps are drawn scaled as they are
+  if (!art.svg) return art.rasters.begin()->second.image;  // bitmaps are drawn scaled as they are
   // Uniform raster scale that covers the larger need, rounded up to a quarter octave.
   double k = std::max(pixel_w / art.width, pixel_h / art.height);
   if (!std::isfinite(k) || k <= 0) return nullptr;
@@ -145,13 +177,18 @@ ImagePtr art_image(const std::string& file, double pixel_w, double pixel_h) {
     bucket = static_cast<int>(std::floor(std::log2(limit) * buckets_per_octave));
   }
   auto found = art.rasters.find(bucket);
-  if (found != art.rasters.end()) return found->second;
+  if (found != art.rasters.end()) {
+    found->second.used = ++raster_tick;
+    return found->second.image;
+  }
   int width = std::max(1, static_cast<int>(std::ceil(art.width * kb)));
   ImagePtr raster = make_image(with_border(decode(art, width), 1));
   if (raster)
     raster->pad = 1;
   else
     warn_once(file, "cannot rasterise");
-  art.rasters[bucket] = raster;
+  art.rasters[bucket] = {raster, ++raster_tick};
+  raster_bytes += bytes_of(raster);
+  evict_rasters(raster);
   return raster;
 }

@@ -35,6 +35,8 @@ void install_desktop_bitmap_drawer();
 bool read_png(const std::string& path, std::vector<uint32_t>& pixels, int& width, int& height);
 // SVG rasterisations so far: a picture drawn again at the same size adds none.
 uint64_t art_rasterise_count();
+// Bytes held by the cached rasters of SVG pictures (bounded; least recently used go first).
+size_t art_raster_bytes();
 // Folder the art files are read from; empty restores <asset dir>/art. Clears the art cache.
 void set_art_folder(const std::string& folder);
 
