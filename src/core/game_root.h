@@ -605,7 +605,7 @@ public:
   void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
   void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
-  void pay_tournament_win(double pay, int32_t row);  // root_results_tournament.cpp
+  void pay_tournament_win(double pay, int32_t row);    // root_results_tournament.cpp
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
   // What the engine and the wallet show on the play screen and the main menu (defined by the
   // play screen and the lobby).
@@ -650,7 +650,7 @@ public:
   // particles_touch.cpp): each adds one new effect on top of the root's children.
   void Emit_Circle_explod_TOUCH(double x, double y);
   void Emit_particle_trail_Star(double x, double y);  // a sparkle ball from (x, y) past the right edge
-  void close_bottom_HUD_Actionphase();  // the bar's kill
+  void close_bottom_HUD_Actionphase();                // the bar's kill
   // Screen constructors, each defined in its screen's folder: each opens its screen
   // under its display name unless a child of that name exists.
   void CONSTRUCT_POPUP_IAP();

@@ -21,4 +21,3 @@ void GAME_ROOT::pay_lucky_clover_win(double pay, int32_t row) {
   const Stage& st = *services().stage;
   EMIT_PARTICLE_CASH_ADD(st.stageWidth() / 2.0, st.stageHeight() / 4.0);
 }
-

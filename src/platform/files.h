@@ -36,7 +36,6 @@ std::optional<std::string> read_file(const std::string& path, size_t max_bytes =
 // the system when it ends); false when another process holds it.
 bool lock_data_folder(const std::string& folder);
 
-
 // Letters, digits and the bytes of `also_kept` stay; every other byte becomes %XX (upper-case
 // hex). For file names made from store names and for the parts of an address.
 std::string percent_encode(const std::string& text, std::string_view also_kept);

@@ -26,7 +26,8 @@ void POPUP_bonusconnect::setup() {
     box_->y = services().stage->stageHeight();
     tween(box_->self(), 0.8, {.y = centre_y}, Ease::BackOut);
   }
-  on_tap(claim_, [this] { Call_Claim_reward_bonus_connect(); }, Feedback::Bounce);
+  on_tap(
+      claim_, [this] { Call_Claim_reward_bonus_connect(); }, Feedback::Bounce);
   SET_ARROW_COLOR();
   my_timer_timeleft_reward = std::make_shared<Timer>(1000);
   my_timer_timeleft_reward->on_tick = [this] { onTimer_timeleft_reward_BONUS(); };
@@ -61,7 +62,8 @@ void POPUP_bonusconnect::onTimer_timeleft_reward_BONUS() {
   if (!r) return;
   const Date now;
   current_date_shifted = Date(now.getTime() - bonus::BONUS_WAIT_MS);
-  timeleft_txt = "( Next in: " + r->getHours_BetweenDates(current_date_shifted, r->GLB_lastDate_BonusConnex_claimed) + " )";
+  timeleft_txt =
+      "( Next in: " + r->getHours_BetweenDates(current_date_shifted, r->GLB_lastDate_BonusConnex_claimed) + " )";
   r->GLB_BONUS_CONNEXION_READY = bonus::connection_bonus_ready(r->GLB_lastDate_BonusConnex_claimed, now);
   if (r->GLB_BONUS_CONNEXION_READY) timeleft_txt = "Bonus available!";
   if (claim_) claim_->alpha = r->GLB_BONUS_CONNEXION_READY ? 1.0 : 0.6;

@@ -9,7 +9,8 @@ void POPUP_missing_credit::setup() {
   if (GAME_ROOT* r = root()) r->SHOW_AD_BANNER_NOW();
   layout_box();
   put_on_box_corner(close_);
-  on_tap(need("UI_box/Btn_close_goto_iap"), [this] { Close_and_goto_IAP(); }, Feedback::Bounce);
+  on_tap(
+      need("UI_box/Btn_close_goto_iap"), [this] { Close_and_goto_IAP(); }, Feedback::Bounce);
 }
 
 void POPUP_missing_credit::Close_and_goto_IAP() {

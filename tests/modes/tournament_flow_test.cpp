@@ -120,7 +120,8 @@ TEST_F(TournamentFlowTest, SettlingDuringAHandEndsTheRoundAndPaysOnce) {
   EXPECT_EQ(at("POPUP_TOURNAMENT_OUT_OF_CREDIT"), nullptr);
   EXPECT_NE(at("popup_gameplay_selector"), nullptr);
   ASSERT_NE(at("POPUP_TOURNAMENT_REWARD_END"), nullptr);
-  EXPECT_EQ(top_child()->name, "POPUP_TOURNAMENT_REWARD_END");
+  // Above the menu (its celebration effects fly over it).
+  EXPECT_GT(root->getChildIndex(at("POPUP_TOURNAMENT_REWARD_END")), root->getChildIndex(at("popup_gameplay_selector")));
   EXPECT_EQ(text("POPUP_TOURNAMENT_REWARD_END/UI_box/tf_big_prize_txt"), "1,000,000");
   EXPECT_EQ(text("POPUP_TOURNAMENT_REWARD_END/UI_box/mini_prize_txt"), "1000000");
   EXPECT_EQ(text("POPUP_TOURNAMENT_REWARD_END/UI_box/tf_rank_txt"), "# 1");

@@ -70,7 +70,8 @@ TEST_F(BonusScreenTest, AnEarlyClaimIsRefusedAndChangesNothing) {
 TEST_F(BonusScreenTest, LastStepWrapsAndADoubleTapPaysOnce) {
   root->GLB_connexion_day = 6;
   open_with_claim_ago(bonus::BONUS_WAIT_MS + 5000);
-  for (int n = 1; n <= 7; ++n) EXPECT_DOUBLE_EQ(at("popup_bonusconnect/UI_box/arrow_green_D" + std::to_string(n))->alpha, 1.0);
+  for (int n = 1; n <= 7; ++n)
+    EXPECT_DOUBLE_EQ(at("popup_bonusconnect/UI_box/arrow_green_D" + std::to_string(n))->alpha, 1.0);
   settle();
   const double cash = root->GLB_CASH_AMOUNT;
   const DisplayObject* button = at("popup_bonusconnect/UI_box/BTN_CLAIM");

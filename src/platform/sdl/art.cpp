@@ -26,7 +26,7 @@ struct ArtFile {
   bool ok = false;
   bool svg = false;
   std::string bytes;
-  double width = 0, height = 0;     // intrinsic size of the picture
+  double width = 0, height = 0;   // intrinsic size of the picture
   std::map<int, Raster> rasters;  // by size bucket
 };
 
