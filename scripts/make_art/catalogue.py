@@ -12,6 +12,7 @@ import screens_collection
 import screens_clover
 import screens_lobby
 import screens_play
+import screens_rateme
 import screens_start
 import screens_tournament
 import ui
@@ -53,6 +54,7 @@ def sections():
         ("Reward screens", screens_collection.reward_symbols()),
         ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
+        ("Rating prompt", screens_rateme.rateme_symbols()),
     ]
 
 
@@ -123,6 +125,7 @@ def symbol_list(secs):
     roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
+    roles.update(screens_rateme.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -166,6 +169,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})
     art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
+    art.update({n: f() for n, f in screens_rateme.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):

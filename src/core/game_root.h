@@ -771,8 +771,10 @@ public:
   void SET_NOTIFICATION_one();  // notifications.cpp
   void COLLECT_DATA_n_SEND_AMPLITUDE();
   void SEND_AMPLITUDE_GAMEPLAY_SELECTED();  // analytics_gamemode.cpp
+  void SEND_AMPLITUDE_TOURNAMENT_DATA();    // analytics_gamemode.cpp
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
+  void Rateme_Now_dialog();  // the native rating dialog, set up if need be, shown now (rating_social.cpp)
   void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial (scheduler_calls.cpp)
   void CALL_AD_NOW();               // a rewarded video for GLB_Ad_unit (ads.cpp)
 };

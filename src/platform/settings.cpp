@@ -15,6 +15,7 @@ Settings::Settings()
           {"ad_key_android", ""},
           {"ad_key_ios", ""},
           {"social_app_id", ""},
+          {"rating_app_id", ""},
       } {}
 
 void Settings::load_file(const std::string& path) {
