@@ -13,6 +13,7 @@ import screens_clover
 import screens_lobby
 import screens_play
 import screens_rateme
+import screens_shop
 import screens_start
 import screens_tournament
 import ui
@@ -55,6 +56,7 @@ def sections():
         ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
         ("Rating prompt", screens_rateme.rateme_symbols()),
+        ("Shop and ads", screens_shop.shop_symbols()),
     ]
 
 
@@ -126,6 +128,7 @@ def symbol_list(secs):
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     roles.update(screens_rateme.ROLES)
+    roles.update(screens_shop.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -170,6 +173,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     art.update({n: f() for n, f in screens_rateme.PICTURES.items()})
+    art.update({n: f() for n, f in screens_shop.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):

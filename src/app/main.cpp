@@ -63,6 +63,8 @@ int main(int argc, char** argv) {
   Services& sv = install_headless_services(options.data_dir, now);
   install_desktop_backends(sv);
   if (!options.runtime.empty()) sv.runtime.version = options.runtime;
+  // In the window the simulated ads answer by themselves (a phone runtime shows them).
+  if (auto* ads = dynamic_cast<SimulatedAdService*>(sv.ads.get())) ads->answer_by_itself(true);
   std::shared_ptr<GAME_ROOT> root;
   int status = run_desktop(sv, [&] {
     root = std::make_shared<GAME_ROOT>();

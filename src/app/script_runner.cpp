@@ -282,6 +282,31 @@ private:
     } else if (cmd == "screenshot") {
       need_args(w, 1);
       if (!render_stage_to_png(*sv.stage, w[1])) throw ScriptError("cannot write " + w[1]);
+    } else if (cmd == "ad") {
+      // Answers the simulated ad service: ad reward|close|fail|banner-loaded.
+      need_args(w, 1);
+      auto* ads = dynamic_cast<SimulatedAdService*>(sv.ads.get());
+      if (!ads) throw ScriptError("no simulated ad service");
+      bool answered = false;
+      if (w[1] == "reward")
+        answered = ads->answer_reward();
+      else if (w[1] == "close")
+        answered = ads->answer_close();
+      else if (w[1] == "fail")
+        answered = ads->answer_fail();
+      else if (w[1] == "banner-loaded")
+        answered = ads->answer_banner_loaded();
+      else
+        throw ScriptError("unknown ad answer " + w[1]);
+      if (!answered) throw ScriptError("no ad to answer with " + w[1]);
+    } else if (cmd == "ads") {
+      // The simulated ad service's calls so far and what it shows.
+      auto* ads = dynamic_cast<SimulatedAdService*>(sv.ads.get());
+      if (!ads) throw ScriptError("no simulated ad service");
+      print("ads", json{{"calls", ads->calls},
+                        {"on_screen", ads->on_screen()},
+                        {"banner_visible", ads->banner_visible},
+                        {"paused", ads->paused}});
     } else {
       throw ScriptError("unknown command " + cmd);
     }

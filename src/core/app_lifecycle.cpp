@@ -14,8 +14,8 @@ void GAME_ROOT::START_LISTEN_ENTER_QUIT_APP() {
 
 // The return work runs once the first use is over; the Android resume at any step.
 void GAME_ROOT::activate() {
-  play_time_counted_until = Date();  // the time away is not play time
   onResume_Ad_mediation();
+  play_time_counted_until = Date();  // the time away is not play time
   if (GLB_Tutostep_number > 2) {
     LOAD_STATS_STATUS();
     show_band_message("Welcome back!");

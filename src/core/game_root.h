@@ -4,6 +4,7 @@
 // their display names.
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -370,6 +371,10 @@ public:
   int32_t GLB_TOTAL_ADS_REWARDED = 0;
   int32_t GLB_TOTAL_ADS_INTERSTITIAL = 0;
   int32_t GLB_ADS_REWARD_AMOUNT = 250;
+
+  // Shop and ads: the rewarded videos asked for and not yet paid, by ad unit, so that a reward
+  // pays the unit it was asked for, once.
+  std::vector<std::string> ad_rewards_pending;
 
   // Rating prompt and its reward in hundredths.
   int32_t GAIN_Rate_me = 0;
@@ -776,7 +781,20 @@ public:
   void Rateme_Now_dialog_INIT();
   void Rateme_Now_dialog();  // the native rating dialog, set up if need be, shown now (rating_social.cpp)
   void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial (scheduler_calls.cpp)
-  void CALL_AD_NOW();               // a rewarded video for GLB_Ad_unit (ads.cpp)
+  void interstitial_pacing();       // the scheduler's interstitial duty (scheduler_calls.cpp)
+  // The shop catalogue (shop_catalogue.cpp) and the grants (product_grants.cpp).
+  std::vector<ShopTableRow> INIT_DATAS_IAP() const;
+  int32_t Find_matching_IAP_ID(const std::string& product_id) const;
+  void KILL_POPUP_IAP();
+  void save_after_grant();  // a grant or gift claim reaches its stores at once
+  // Ads (ads.cpp): rewarded videos, the banner and the service's callbacks.
+  void CALL_AD_NOW();
+  void onRewardedVideo_earned(const std::string& unit);
+  void onInterstitial_closed();
+  void onBanner_loaded();
+  // Runs a re-order of the layers and then puts the ad-break overlay back on top, with only
+  // the no-more-ads notice over it (ads_layers.cpp).
+  void keep_ad_break_on_top(const std::function<void()>& reorder);
 };
 
 // The running game's root (null before start).

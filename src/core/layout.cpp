@@ -83,5 +83,6 @@ void GAME_ROOT::Make_sure_UI_layers_well_ordered() {
   };
   // Raises the listed pieces in order; screens and effects off the list keep their place
   // above the piece they lay on, so none sinks under the play background.
-  order_root_layers(*this, order);
+  // The ad-break overlay stays above what it covers (services/ads_layers.cpp).
+  keep_ad_break_on_top([&] { order_root_layers(*this, order); });
 }

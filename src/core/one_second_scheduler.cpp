@@ -149,21 +149,6 @@ void fair_lose_limit(GAME_ROOT& r) {
   r.GLB_RECORD_GAINS = c;
 }
 
-// 10. Interstitials, never once a product was granted, in the lucky-clover game or over the terms.
-void interstitial_pacing(GAME_ROOT& r) {
-  if (r.GLB_NO_MORE_ADS != 0) return;
-  if (r.first_use_pending()) return;  // never over the unanswered terms
-  if (!r.GLB_LUCKY_CLOVER_GAME && !r.GLB_TOURNAMENT_GAME && r.count_ads_interval >= 150) {
-    r.CALL_AD_INTERSTITIAL_NOW();
-    if (r.randomRange_inclusive(1, 3) == 1) r.CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO();
-    r.count_ads_interval = 0;
-  }
-  if (r.GLB_NO_MORE_ADS == 0 && r.GLB_TOURNAMENT_GAME && r.count_ads_interval >= 300) {
-    r.CALL_AD_INTERSTITIAL_NOW();
-    r.count_ads_interval = 0;
-  }
-}
-
 }  // namespace
 
 void GAME_ROOT::onGLB_TIMER_VIP_timeleft_checker() {
@@ -176,7 +161,7 @@ void GAME_ROOT::onGLB_TIMER_VIP_timeleft_checker() {
   gift_reminder(*this);
   starter_reminder(*this);
   fair_lose_limit(*this);
-  interstitial_pacing(*this);
+  interstitial_pacing();  // the ads' duty (services/scheduler_calls.cpp)
   for (int32_t* counter : {&count_refresh_leaderboard, &count_refresh_leaderboard_one_player, &count_time_beamseffect,
                            &count_reminder_bonusconnect, &count_timer_reminder_gift_box, &count_reminder_starter_pack,
                            &count_timer_balancing, &count_ads_interval, &count_reminder_rateme})

@@ -6,29 +6,7 @@
 #include <string>
 #include <vector>
 
-class AdService {
-public:
-  virtual ~AdService() = default;
-  virtual void init(const std::string& app_key, bool personalised) {
-    calls.push_back("init:" + app_key + (personalised ? ":1" : ":0"));
-  }
-  virtual void show_rewarded(std::function<void(bool rewarded)> done) {
-    calls.push_back("rewarded");
-    pending_rewarded = std::move(done);
-  }
-  virtual void show_interstitial(std::function<void()> closed) {
-    calls.push_back("interstitial");
-    pending_interstitial = std::move(closed);
-  }
-  virtual void load_banner() { calls.push_back("load_banner"); }
-  virtual void show_banner() { calls.push_back("show_banner"); }
-  virtual void hide_banner() { calls.push_back("hide_banner"); }
-  virtual void pause() { calls.push_back("pause"); }
-  virtual void resume() { calls.push_back("resume"); }
-  std::vector<std::string> calls;
-  std::function<void(bool)> pending_rewarded;
-  std::function<void()> pending_interstitial;
-};
+#include "platform/ad_service.h"
 
 // One local notification as scheduled: iOS adds the sound, Android vibration and a channel.
 struct LocalNotification {

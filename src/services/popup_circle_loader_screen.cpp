@@ -1,5 +1,6 @@
 #include "services/popup_circle_loader_screen.h"
 
+#include "core/game_root.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -74,6 +75,8 @@ void POPUP_circle_loader_screen::setup() {
 
 // One step of the countdown every second, never below 0.
 void POPUP_circle_loader_screen::RELEASE_COUNT_DOWN() {
+  // A screen a timer opened over the break since the last second goes back beneath it.
+  if (GAME_ROOT* r = root(); r && parent() == r) r->keep_ad_break_on_top({});
   if (count > 0) count -= 1;
   if (auto* field = dynamic_cast<TextField*>(getChildByName("count_txt"))) field->text(number_to_text(count));
   if (count > 0)

@@ -3,11 +3,13 @@
 // 15 over a full-stage dimming; it closes itself `timer_kill` seconds after its set-up.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "ui/screen.h"
 
 class POPUP_circle_loader_screen : public Screen {
 public:
+  static constexpr std::string_view DISPLAY_NAME = "popup_circle_loader_screen";
   POPUP_circle_loader_screen();
   void setup() override;
 

@@ -1,13 +1,17 @@
 #pragma once
-// The no-more-ads offer notice "popup_NO_MORE_ADS_INFO": its close and OK buttons close it.
+// The no-more-ads notice "popup_NO_MORE_ADS_INFO", raised over the ad break after one
+// interstitial in three: its words are art; it shows the ad banner while open, and its close
+// and OK buttons close it.
+#include <string_view>
+
 #include "ui/screen.h"
 
-class POPUP_NO_MORE_ADS_INFO : public PlaceholderScreen {
+class POPUP_NO_MORE_ADS_INFO : public Screen {
 public:
-  POPUP_NO_MORE_ADS_INFO() : PlaceholderScreen("POPUP_NO_MORE_ADS_INFO", "Btn_info_Close") {}
-  void setup() override {
-    PlaceholderScreen::setup();
-    on_tap(part("UI_box/Btn_close_ok"), [this] { kill(); });
-  }
-  void kill() { close(); }
+  static constexpr std::string_view DISPLAY_NAME = "popup_NO_MORE_ADS_INFO";
+  POPUP_NO_MORE_ADS_INFO() : Screen("POPUP_NO_MORE_ADS_INFO", "POPUP_NO_MORE_ADS_INFO") {}
+  void setup() override;
+  void call_kill_popup_nomore_ads() { kill_popup_warning_notif_drawing(); }
+  void ok_Close() { kill_popup_warning_notif_drawing(); }
+  void kill_popup_warning_notif_drawing();
 };

@@ -4,31 +4,42 @@
 #include "platform/services.h"
 #include "platform/text.h"
 
-void POPUP_purchased_iap::setup() {
-  setup_modal("Btn_Settings_Close", [this] { kill(); });
-  if (auto* amount = dynamic_cast<TextField*>(part("UI_box/coin_amount_txt"))) amount->text(Text_to_display);
+namespace {
+constexpr double rise_seconds = 0.6;
+constexpr double icon_delay = 0.3;
+constexpr double icon_grow_seconds = 0.8;
+constexpr double icon_scale = 1.2;
+constexpr double close_seconds = 0.2;
+}  // namespace
 
-  // The icon grows in over the box once the box has risen.
-  auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"));
-  if (box && !Sprite_to_load.empty()) {
-    std::shared_ptr<MovieClip> icon = services().symbols.create(Sprite_to_load);
-    icon->name = "icon_product";
-    icon->mouseEnabled = false;
-    icon->scaleX = icon->scaleY = 0;
-    box->addChild(icon);
-    const double grown = 1.2 * device_ratio() / (box->scaleX != 0 ? box->scaleX : 1);
-    tween(icon, 0.8, {.scaleX = grown, .scaleY = grown}, Ease::BounceOut, 0.3);
-  }
-  // The box rises from the stage bottom.
-  if (box) {
-    const double centre = box->y;
-    box->y = stage_rect().bottom() + box->height() / 2;
-    tween(child_ptr(box), 0.6, {.y = centre}, Ease::QuartOut);
-  }
+void POPUP_purchased_iap::setup() {
+  setup_modal("Btn_Settings_Close", [this] { call_kill_popup_settings(); });
+  if (auto* amount = need<TextField>("UI_box/coin_amount_txt")) amount->text(Text_to_display);
+
+  // The box rises from the stage bottom to the centre.
+  DisplayObject* box = getChildByName("UI_box");
+  if (!box) return;
+  const double centre_x = box->x, centre_y = box->y;
+  box->y = stage_rect().bottom();
+  tween(child_ptr(box), rise_seconds, {.y = centre_y}, Ease::QuadOut);
+
+  // The icon grows in, its own width left of the box's centre.
+  if (Sprite_to_load.empty()) return;
+  std::shared_ptr<MovieClip> icon = services().symbols.create(Sprite_to_load);
+  icon->name = "Sprite";
+  icon->mouseEnabled = icon->mouseChildren = false;
+  const double grown = icon_scale * device_ratio();
+  icon->x = centre_x - icon->width() * grown;
+  icon->y = centre_y;
+  icon->scaleX = icon->scaleY = 0;
+  addChild(icon);
+  tween(icon, icon_grow_seconds, {.scaleX = grown, .scaleY = grown}, Ease::BounceOut, icon_delay);
 }
 
-void POPUP_purchased_iap::kill() {
+void POPUP_purchased_iap::kill_popup_settings() {
   if (closing()) return;
   if (GAME_ROOT* r = root()) r->PlaySoundFX_reward_coin();
+  if (DisplayObject* icon = getChildByName("Sprite"))
+    tween(child_ptr(icon), close_seconds, {.scaleX = 0, .scaleY = 0, .alpha = 0}, Ease::QuadOut);
   close();
 }

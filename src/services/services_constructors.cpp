@@ -12,7 +12,7 @@
 #include "services/popup_rateme_bis.h"
 #include "ui/open_screen.h"
 
-void GAME_ROOT::CONSTRUCT_POPUP_IAP() { open_screen<POPUP_IAP>(*this, "popup_IAP", WhenOpen::Reorder); }
+void GAME_ROOT::CONSTRUCT_POPUP_IAP() { open_screen<POPUP_IAP>(*this, WhenOpen::Reorder); }
 
 // The joker packs are not in the layer list: an open one is raised back to the top, where a
 // re-order would otherwise leave it under the play screen.
@@ -30,12 +30,10 @@ void GAME_ROOT::Construct_POPUP_EXCLUSIVE_STARTER() {
   open_screen<POPUP_Exclusive_starter_bis>(*this, "popup_Exclusive_starter", WhenOpen::Reorder);
 }
 
-void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() {
-  open_screen<POPUP_NO_MORE_ADS_INFO>(*this, "popup_NO_MORE_ADS_INFO", WhenOpen::Nothing);
-}
+void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() { open_screen<POPUP_NO_MORE_ADS_INFO>(*this, WhenOpen::Nothing); }
 
 void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string& message) {
-  open_screen<POPUP_circle_loader_screen>(*this, "popup_circle_loader_screen", WhenOpen::Nothing, [&](auto& s) {
+  open_screen<POPUP_circle_loader_screen>(*this, WhenOpen::Nothing, [&](auto& s) {
     s.timer_kill = seconds;
     s.msg_injected = message;
   });
@@ -44,7 +42,7 @@ void GAME_ROOT::Construct_loading_circle_anim(int32_t seconds, const std::string
 // The purchase sound plays even when a notice is already open.
 void GAME_ROOT::Construct_Popup_IAP_purchased_notif(const std::string& text, const std::string& icon) {
   PlaySound_iap_purchased();
-  open_screen<POPUP_purchased_iap>(*this, "popup_purchased_iap", WhenOpen::Nothing, [&](auto& s) {
+  open_screen<POPUP_purchased_iap>(*this, WhenOpen::Nothing, [&](auto& s) {
     s.Text_to_display = text;
     s.Sprite_to_load = icon;
   });

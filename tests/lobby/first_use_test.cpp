@@ -131,7 +131,7 @@ TEST_F(FirstUseTest, AcceptingEndsTheStepOnceAndRecordsNoAdsConsent) {
 
 namespace {
 
-// The interstitial pacing waits while the terms are unanswered, however long that is.
+// No ad break opens while the terms are unanswered, however long that is.
 TEST_F(FirstUseTest, NoInterstitialOpensOverTheUnansweredTerms) {
   boot();
   ASSERT_TRUE(root->first_use_pending());
@@ -140,7 +140,8 @@ TEST_F(FirstUseTest, NoInterstitialOpensOverTheUnansweredTerms) {
     ASSERT_EQ(root->getChildByName("popup_circle_loader_screen"), nullptr) << "after " << i + 1 << " s";
   }
   EXPECT_TRUE(shown("Popup_presentation_Slides"));
-  EXPECT_GT(root->count_ads_interval, 300);  // no ad break was taken from the count
+  // The skipped breaks restart the count as a break would, so none is due the moment the terms go.
+  EXPECT_LT(root->count_ads_interval, 300);
 }
 
 }  // namespace

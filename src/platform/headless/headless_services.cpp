@@ -19,7 +19,7 @@ Services& install_headless_services(const std::string& data_dir, double start_ms
   s->http = std::make_unique<FakeHttp>();
   s->browser = std::make_unique<Browser>();
   s->sound = std::make_unique<SoundPlayer>();
-  s->ads = std::make_unique<AdService>();
+  s->ads = std::make_unique<SimulatedAdService>();
   s->notifications = std::make_unique<SimulatedNotifications>();
   s->rating = std::make_unique<RatingDialog>();
   s->social = std::make_unique<SocialNetwork>();
