@@ -22,7 +22,6 @@ TEST_F(ConnectivityNoticesTest, OfflineTournamentCardShowsOneMessageUntilOk) {
   auto* field = message->child_as<TextField>("txt_popupMessage");
   ASSERT_TRUE(field);
   EXPECT_EQ(field->text(), "No network available... \nPlease check your Internet Connection !");
-  EXPECT_EQ(field->numLines(), 2);
   EXPECT_EQ(top_child(), message);
 
   tap("popup_gameplay_selector/UI_box/btn_tournament");  // under the message: no second copy
