@@ -35,6 +35,7 @@ TEST_F(RatingTest, DesktopVoteOpensTheStorePageAndPaysOnceOnReturn) {
   GAME_ROOT& game = boot_on("WIN 33,0,0,0");
   game.GAIN_Rate_me = 1001;
   game.CONSTRUCT_POPUP_Rateme();
+  advance(1);  // its set-up runs
   ASSERT_TRUE(prompt());
   EXPECT_EQ(text("popup_Rateme/UI_box/tf_amount_txt"), "1001");
   EXPECT_TRUE(missing_part_warnings().empty());
