@@ -6,11 +6,13 @@ import sys
 
 import families
 import icons
+import particles_art
 import pictures
 import screens_classics
 import screens_collection
 import screens_clover
 import screens_lobby
+import screens_offers
 import screens_play
 import screens_rateme
 import screens_shop
@@ -48,7 +50,7 @@ def sections():
         ("Play screen", play),
         ("Cards", families.card_symbols()),
         ("Table backgrounds", families.background_symbols()),
-        ("Particles", families.particle_symbols()),
+        ("Particles", {**families.particle_symbols(), **particles_art.particle_symbols()}),
         ("Lobby", screens_lobby.lobby_symbols()),
         ("Classic-games list", screens_classics.classics_symbols()),
         ("Collections", screens_collection.collection_symbols()),
@@ -56,6 +58,7 @@ def sections():
         ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
         ("Rating prompt", screens_rateme.rateme_symbols()),
+        ("Bonus and gift notices", screens_offers.offers_symbols()),
         ("Shop and ads", screens_shop.shop_symbols()),
     ]
 
@@ -122,12 +125,14 @@ def symbol_list(secs):
     roles = dict(screens_play.ROLES)
     roles.update(screens_start.ROLES)
     roles.update(families.ROLES)
+    roles.update(particles_art.ROLES)
     roles.update(screens_lobby.ROLES)
     roles.update(screens_classics.ROLES)
     roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
     roles.update(screens_rateme.ROLES)
+    roles.update(screens_offers.ROLES)
     roles.update(screens_shop.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
@@ -167,6 +172,7 @@ def build(asset_dir):
     art = dict(families.family_art())
     art.update({n: f() for n, f in icons.ICONS.items()})
     art.update({n: f() for n, f in pictures.PICTURES.items()})
+    art.update({n: f() for n, f in particles_art.PICTURES.items()})
     art.update({n: f() for n, f in screens_lobby.PICTURES.items()})
     art.update({n: f() for n, f in screens_classics.PICTURES.items()})
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})

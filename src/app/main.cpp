@@ -61,6 +61,7 @@ int main(int argc, char** argv) {
       std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
           .count());
   Services& sv = install_headless_services(options.data_dir, now);
+  sv.random.seed(entropy_seed());  // a different deal at every launch
   install_desktop_backends(sv);
   if (!options.runtime.empty()) sv.runtime.version = options.runtime;
   // In the window the simulated ads answer by themselves (a phone runtime shows them).

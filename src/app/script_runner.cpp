@@ -77,6 +77,18 @@ json parse_value(const std::string& text) {
   return v;
 }
 
+// True when a line of the script is a `seed` or `random` command.
+bool asks_for_fixed_draws(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    try {
+      std::vector<std::string> words = split_words(line);
+      if (!words.empty() && (words[0] == "seed" || words[0] == "random")) return true;
+    } catch (const std::exception&) {
+    }
+  }
+  return false;
+}
+
 class Runner {
 public:
   Runner(const ScriptOptions& options, std::ostream& out) : options_(options), out_(out) {}
@@ -87,15 +99,18 @@ public:
       out_ << json{{"error", "cannot read script " + options_.script_path}}.dump() << "\n";
       return 1;
     }
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
     install_headless_services(options_.data_dir, Date::local(2026, 0, 15, 12, 0, 0).getTime());
+    // A script that neither seeds nor queues values plays like a launch: a fresh deal each run.
+    if (!asks_for_fixed_draws(lines)) services().random.seed(entropy_seed());
     if (!options_.runtime.empty()) services().runtime.version = options_.runtime;
     // Text is measured with the window's own font, so headless layouts match the window.
     install_desktop_font_metrics();
     install_desktop_bitmap_drawer();
-    std::string line;
     int number = 0;
     int status = 0;
-    while (std::getline(in, line)) {
+    for (const std::string& line : lines) {
       ++number;
       try {
         std::vector<std::string> words = split_words(line);

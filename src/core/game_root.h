@@ -642,6 +642,10 @@ public:
   void Bounce_motion_effect(DisplayObject* target);
   void CALL_KILL_INFO_BOX_OVERLAY();
   void trigger_particle_touch(PointerEvent& event);
+  // The particle effects not listed with their callers above (particle_emitters_calls.cpp,
+  // particles_touch.cpp): each adds one new effect on top of the root's children.
+  void Emit_Circle_explod_TOUCH(double x, double y);
+  void Emit_particle_trail_Star(double x, double y);  // a sparkle ball from (x, y) past the right edge
   void close_bottom_HUD_Actionphase();  // the bar's kill
   // Screen constructors (screen_constructors.cpp, play_constructors.cpp): each opens its screen
   // under its display name unless a child of that name exists.

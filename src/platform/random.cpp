@@ -34,4 +34,9 @@ void RandomSource::queue(const std::vector<double>& values) {
   for (double u : values) queue_.push_back(clamp_unit(u));
 }
 
+uint64_t entropy_seed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
 double Math_random() { return services().random.next(); }

@@ -21,5 +21,8 @@ private:
   uint64_t draws_ = 0;
 };
 
+// A seed from the operating system's entropy, so each launch of the game deals anew.
+uint64_t entropy_seed();
+
 // Math.random() of the game: draws from the installed source.
 double Math_random();

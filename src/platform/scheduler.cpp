@@ -50,6 +50,7 @@ CallHandle Scheduler::every(double period_ms, std::function<void()> fn, std::wea
 void Scheduler::cancel(CallHandle handle) {
   if (calls_.erase(handle)) return;
   std::erase_if(tweens_, [handle](const std::shared_ptr<Tween>& tw) { return tw->handle == handle; });
+  tweens_changed_ = true;
 }
 
 // A null owner matches the calls made without one, but only for a given tag.
@@ -79,6 +80,15 @@ std::optional<double> Scheduler::next_due() const {
   for (const auto& tw : tweens_)
     if (!tw->dead && !tw->target.expired()) consider(tw->started ? tw->end_ms : tw->start_ms);
   return best;
+}
+
+size_t Scheduler::pending_count() const {
+  size_t n = 0;
+  for (const auto& [handle, c] : calls_)
+    if (!(c.has_owner && c.owner.expired())) ++n;
+  for (const auto& tw : tweens_)
+    if (!tw->dead && !tw->target.expired()) ++n;
+  return n;
 }
 
 void Scheduler::finish_callback() {
@@ -140,6 +150,7 @@ void Scheduler::advance_to(double target_ms) {
       sample_tweens();         // its final values
       if (tw->dead) continue;  // its target went away meanwhile
       std::erase_if(tweens_, [&tw](const std::shared_ptr<Tween>& t) { return t == tw; });
+      tweens_changed_ = true;
       auto done = std::move(tw->on_complete);
       tw.reset();
       if (done) done();

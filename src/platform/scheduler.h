@@ -58,6 +58,9 @@ public:
   // Time of the next due item (timer, delayed call, tween end), or nullopt.
   std::optional<double> next_due() const;
   bool has_running_tweens() const;
+  // Delayed calls, repeating items and tweens still to run (those of a vanished owner or target
+  // not counted).
+  size_t pending_count() const;
 
   // Delayed calls. An owner that has been destroyed cancels the call; a tag lets
   // callers cancel "the pending call to X".
@@ -97,6 +100,10 @@ private:
   uint64_t next_seq_ = 1;
   std::map<CallHandle, Call> calls_;
   std::vector<std::shared_ptr<Tween>> tweens_;
+  // Sampling again at the same time with the same tweens changes nothing: many callbacks due
+  // at one moment (self-playing clips started together) share one sample.
+  double sampled_at_ = -1;
+  bool tweens_changed_ = true;
 };
 
 // Repeating timer with a period in ms and an optional repeat count (0: forever).

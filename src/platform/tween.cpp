@@ -221,6 +221,7 @@ CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double
   tw->had_props = tw->has_props();
 
   tweens_.push_back(tw);
+  tweens_changed_ = true;
   if (tw->start_ms <= now_) {
     tw->start(*target, tweens_);
     if (tw->duration_ms == 0) tw->apply(*target, now_);  // a zero-length tween sets its values at once
@@ -231,6 +232,9 @@ CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double
 // Starts the tweens whose delay is over and applies every running tween at the current time.
 // Tweens whose target was destroyed are dropped without completing.
 void Scheduler::sample_tweens() {
+  if (!tweens_changed_ && now_ == sampled_at_) return;
+  sampled_at_ = now_;
+  tweens_changed_ = false;
   for (size_t i = 0; i < tweens_.size(); ++i) {
     auto tw = tweens_[i];
     if (tw->dead) continue;
@@ -251,6 +255,7 @@ void Scheduler::sample_tweens() {
 void Scheduler::kill_tweens_of(const DisplayObject* target) {
   if (!target) return;
   std::erase_if(tweens_, [target](const std::shared_ptr<Tween>& tw) { return tw->key == target; });
+  tweens_changed_ = true;
 }
 
 // A target counts as tweening once a tween of it has started (a delayed one waits).

@@ -1,21 +1,30 @@
 #pragma once
-// The starter offer "popup_Exclusive_starter" (its price label and buy button are built with the offers).
+// The starter offer "popup_Exclusive_starter": a time-limited coin pack for new players, its buy
+// button pulsing until it is tapped or the offer closes.
 #include <string_view>
 
-#include "core/game_root.h"
 #include "ui/screen.h"
 
-class POPUP_Exclusive_starter_bis : public PlaceholderScreen {
+class POPUP_Exclusive_starter_bis : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_Exclusive_starter";
+  POPUP_Exclusive_starter_bis() : Screen("POPUP_Exclusive_starter_bis", "POPUP_Exclusive_starter_bis") {}
   bool closes_on_lobby_road() const override { return true; }
   void dismiss() override { kill_popup_starter_offer(); }
-  POPUP_Exclusive_starter_bis() : PlaceholderScreen("POPUP_Exclusive_starter_bis", "Btn_Close") {}
+  void setup() override;
+  // One pulse of the buy button: down to 0.9, back to 1, then again.
+  void BTN_rate_bounce();
+  void call_IAP_starter_offer();
   void kill_popup_starter_offer() { close(); }
 
 protected:
+  void on_closing() override;
   // Its removal lets the starter-offer reminder run again.
-  void on_closed() override {
-    if (GAME_ROOT* r = root()) r->GLB_POPUP_GIFT_INFO = false;
-  }
+  void on_closed() override;
+
+private:
+  DisplayObject* box_ = nullptr;
+  DisplayObject* buy_ = nullptr;
+  DisplayObject* close_ = nullptr;
+  bool bought_ = false;
 };

@@ -1,9 +1,25 @@
 #pragma once
-// The joker packs "POPUP_JOKER_IAP" (price buttons built with the shop's offers).
+// The joker packs "POPUP_JOKER_IAP": three packs of 3, 8 and 16 jokers with their prices.
+#include <string_view>
+
 #include "ui/screen.h"
 
-class POPUP_joker_IAP : public PlaceholderScreen {
+class POPUP_joker_IAP : public Screen {
 public:
-  POPUP_joker_IAP() : PlaceholderScreen("POPUP_joker_IAP", "Btn_close_ok") {}
+  static constexpr std::string_view DISPLAY_NAME = "POPUP_JOKER_IAP";
+  POPUP_joker_IAP() : Screen("POPUP_joker_IAP", "POPUP_joker_IAP") {}
+  void dismiss() override { kill(); }
+  void setup() override;
+  void Call_joker_price1() { buy_pack(1); }
+  void Call_joker_price2() { buy_pack(2); }
+  void Call_joker_price3() { buy_pack(3); }
   void kill() { close(); }
+
+protected:
+  void on_closing() override;
+
+private:
+  // Pack n: the shop's grant off the desktop; on the desktop its jokers are given at once.
+  void buy_pack(int n);
+  bool bought_ = false;
 };

@@ -8,6 +8,7 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "table/gauges.h"
 
 namespace {
 
@@ -39,6 +40,12 @@ void BOTTOM_HUD_Actionphase::setup() {
   r->REFRESH_CREDITS_AMOUNT_DISPLAY();
   r->UPDATE_DISPLAY_LVL();
   r->REFRESH_JOKER_AMOUNT_DISPLAY();
+  // The cash box's two gauges take their classes, so their own set-up shows the stars and the
+  // mission's score and target from the first frame.
+  if (auto* cash = dynamic_cast<Sprite*>(piece("BOX_Cash_info"))) {
+    adopt_gauge<RIZUZOR_gauge_Star>(*cash, "GAUGE_STAR_AMOUNT");
+    adopt_gauge<RIZUZOR_gauge_mission>(*cash, "GAUGE_MISSION");
+  }
   // 3-4. The two references, then the card board from the bar's height as it stands now.
   lay_out_references();
   r->REFRESH_POSITION_ELEMENTS();

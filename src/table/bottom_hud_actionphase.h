@@ -62,10 +62,7 @@ private:
   void lay_out_references();
   void lay_out_pieces();
   void attach_buttons();
-  // A tap or release that acts only while the button is not in its press feedback, so one
-  // press cannot act twice.
   void on_button(const std::string& path, EventType type, void (BOTTOM_HUD_Actionphase::*handler)());
-  bool in_press_feedback(const DisplayObject* button) const;
   void bounce(const std::string& path);
   void run_info_counter();
   void change_denomination(int32_t step);

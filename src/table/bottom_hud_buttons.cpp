@@ -7,20 +7,13 @@
 #include "platform/services.h"
 #include "table/bottom_hud_actionphase.h"
 
-bool BOTTOM_HUD_Actionphase::in_press_feedback(const DisplayObject* button) const {
-  return button && services().scheduler.is_tweening(button);
-}
-
+// Every tap or release is handled, also during the button's own bounce: the handler's guards
+// (round step, drawing flag, credits) decide what it does.
 void BOTTOM_HUD_Actionphase::on_button(const std::string& path, EventType type,
                                        void (BOTTOM_HUD_Actionphase::*handler)()) {
   DisplayObject* button = piece(path);
   if (!button) return;
-  std::weak_ptr<DisplayObject> weak = button->weak_from_this();
-  auto act = [this, weak, handler] {
-    auto b = weak.lock();
-    if (!b || in_press_feedback(b.get())) return;
-    (this->*handler)();
-  };
+  auto act = [this, handler] { (this->*handler)(); };
   if (type == EventType::Tap)
     on_tap(button, act);
   else
@@ -51,12 +44,7 @@ void BOTTOM_HUD_Actionphase::attach_buttons() {
     r->PlaySound_click_deal();
     r->CONSTRUCT_POPUP_JOKER_IAP();
   });
-  DisplayObject* settings = piece("BTN_Settings");
-  on_tap(settings, [this, r, weak = settings ? settings->weak_from_this() : std::weak_ptr<DisplayObject>()] {
-    auto b = weak.lock();
-    if (!b || in_press_feedback(b.get())) return;
-    r->Open_Setting_popup();
-  });
+  on_tap(piece("BTN_Settings"), [r] { r->Open_Setting_popup(); });
   on_tap(piece("BTN_Stat_Mission"), [r] { r->CONSTRUCT_Popup_Stats_mission(); });
 }
 

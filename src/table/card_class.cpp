@@ -73,9 +73,10 @@ void Card_CLASS::Call_Clickme_select_card() {
       marker->name = marker_name;
       marker->mouseEnabled = false;  // a release over the marker still reaches the card
       marker->mouseChildren = false;
-      // Placed from where the card rests, so a card still dropping in gets its marker in place.
+      // On the lower part of the card where it stands now (a card still dropping in is above
+      // its resting place).
       marker->x = x;
-      marker->y = marker_drop * local_bounds().height;
+      marker->y = y + marker_drop * local_bounds().height;
       board->addChild(marker);
     }
   }

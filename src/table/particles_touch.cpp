@@ -1,5 +1,19 @@
-// The touch burst under every tap.
-#include "core/game_root.h"
+// The glow burst under every tap on the stage.
+#include <memory>
 
-// Emits the touch burst at the tap (lands with the particle effects).
-void GAME_ROOT::trigger_particle_touch(PointerEvent& /*event*/) {}
+#include "core/game_root.h"
+#include "table/particles.h"
+
+// The stage's tap listener: never stops the tap, only adds the burst where it landed.
+void GAME_ROOT::trigger_particle_touch(PointerEvent& event) {
+  const Point at = globalToLocal({event.stageX, event.stageY});
+  Emit_Circle_explod_TOUCH(at.x, at.y);
+}
+
+void GAME_ROOT::Emit_Circle_explod_TOUCH(double x, double y) {
+  auto burst = std::make_shared<Particle_circle_explode>();
+  burst->name = "glow_energy_explode";
+  burst->x = x;
+  burst->y = y;
+  addChild(burst);
+}

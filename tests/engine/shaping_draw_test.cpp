@@ -64,9 +64,13 @@ TEST_P(ShapedDraws, JudgedWhileTheAccountIsAboveTheLimit) {
     if (judged) services().random.queue({REJECTING_R});
   }
   const uint64_t draws = services().random.draws();
-  draw(c.holds);
+  root->GLB_ARRAY_HOLDED_CARD = c.holds;
+  root->Process_LaunchDeal();
+  // Counted at the press: the effects of a win draw their own values once they start.
+  const uint64_t draw_values = services().random.draws() - draws;
+  advance(1000);
   EXPECT_EQ(services().random.queued(), 0u) << c.what;
-  EXPECT_EQ(services().random.draws() - draws - card_values, c.judgements) << c.what;
+  EXPECT_EQ(draw_values - card_values, c.judgements) << c.what;
   EXPECT_EQ(root->hand_slots().GLB_ARRAY_RANK, hand_of(c.final_hand).GLB_ARRAY_RANK) << c.what;
   EXPECT_EQ(root->hand_slots().GLB_ARRAY_SUIT, hand_of(c.final_hand).GLB_ARRAY_SUIT) << c.what;
   EXPECT_DOUBLE_EQ(root->GLB_LOOSE_LEARNING, c.account_after) << c.what;

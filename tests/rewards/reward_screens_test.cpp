@@ -6,6 +6,7 @@
 
 #include "rewards/collections.h"
 #include "rewards_fixture.h"
+#include "table/particles.h"
 
 namespace {
 
@@ -122,11 +123,18 @@ TEST_F(RewardScreensTest, RewardScreensStayOnTopWhenTheLayersAreReordered) {
   open_mission({4, 4, 4});
   open_levelup({5, 5, 5});
   root->Make_sure_UI_layers_well_ordered();
-  EXPECT_EQ(top_child(), levelup());
-  EXPECT_EQ(root->getChildAt(root->numChildren() - 2), mission());
+  // The screens' own confetti and powder fly above them; the screens are topmost beneath those.
+  auto screens_from_top = [this] {
+    std::vector<DisplayObject*> out;
+    for (int i = root->numChildren() - 1; i >= 0; --i)
+      if (!dynamic_cast<ParticleEmitter*>(root->getChildAt(i))) out.push_back(root->getChildAt(i));
+    return out;
+  };
+  EXPECT_EQ(screens_from_top().at(0), levelup());
+  EXPECT_EQ(screens_from_top().at(1), mission());
   // Asked for again, the mission screen comes to the top, still one copy, OPEN reachable.
   root->CONSTRUCT_POPUP_DAILYMISSION_REWARD();
-  EXPECT_EQ(top_child(), mission());
+  EXPECT_EQ(screens_from_top().at(0), mission());
   EXPECT_EQ(count_named("popup_reward_screen_dailymission"), 1);
   const Point open = centre(at("popup_reward_screen_dailymission/BTN_OPEN"));
   EXPECT_TRUE(mission()->contains(services().stage->object_under(open.x, open.y)));

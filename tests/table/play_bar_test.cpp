@@ -2,6 +2,7 @@
 // step, the double-up offer, the light sweep, the info-notice counter and the lobby.
 #include "play_fixture.h"
 #include "services/popup_missing_credit.h"
+#include "table/gauges.h"
 #include "ui/open_screen.h"
 
 namespace {
@@ -29,6 +30,15 @@ TEST_F(PlayBar, FirstOpeningAdvancesTheCoinsAndStartsUndimmed) {
   EXPECT_NEAR(root->Board_Container->x * 2 + root->Board_Container->width(), services().stage->stageWidth(), 1e-9);
 }
 
+// The mission gauge shows the mission's score and target from the table's first frame.
+TEST_F(PlayBar, MissionGaugeShowsScoreAndTargetAtOpening) {
+  ASSERT_GT(root->GLB_MISSION_SCORE_TO_REACH, 0);
+  const std::string expected =
+      std::to_string(root->GLB_MISSION_SCORE) + "/" + std::to_string(root->GLB_MISSION_SCORE_TO_REACH);
+  EXPECT_EQ(text(BAR + "BOX_Cash_info/GAUGE_MISSION/tf_mission_info_txt"), expected);
+  EXPECT_NE(dynamic_cast<RizuzorGauge*>(at(BAR + "BOX_Cash_info/GAUGE_STAR_AMOUNT")), nullptr);
+}
+
 TEST_F(PlayBar, BetCyclesOneToFiveAndMovesTheSelectedColumn) {
   // The first opening has already moved the pay table's column to three coins.
   DisplayObject* column = root->container_table_info_gain->getChildByName("flat_shape_selected_bet");
@@ -51,18 +61,35 @@ TEST_F(PlayBar, BetCyclesOneToFiveAndMovesTheSelectedColumn) {
   EXPECT_EQ(root->GLB_BET_MULTIPLIER, 3);
 }
 
-// A second tap during the press feedback does not act again.
-TEST_F(PlayBar, ATapDuringThePressFeedbackDoesNotActTwice) {
+// A tap during a button's bounce is handled like any other; only the handler's guards decide.
+TEST_F(PlayBar, TapsDuringTheBounceAreHandled) {
+  tap(BAR + "BTN_Bet_plus");
+  advance(50);
+  tap(BAR + "BTN_Bet_plus");
+  EXPECT_EQ(root->GLB_MISE_ID, 4);
+  EXPECT_EQ(bar()->mise_id, 4);
+  EXPECT_EQ(root->GLB_MISE_VALUE, 500);
+
   tap(BAR + "BTN_BET_MULTIPLIER");
-  tap(BAR + "BTN_BET_MULTIPLIER");
-  EXPECT_EQ(root->GLB_BET_MULTIPLIER, 4);
-  advance(250);
   tap(BAR + "BTN_BET_MULTIPLIER");
   EXPECT_EQ(root->GLB_BET_MULTIPLIER, 5);
 
-  tap(BAR + "BTN_Bet_plus");
-  tap(BAR + "BTN_Bet_plus");
-  EXPECT_EQ(root->GLB_MISE_ID, 3);
+  // DEAL at 0, 50 and 350 ms: the first deals, the two others are refused by the round step
+  // and the drawing flag, yet each moves the info counter.
+  root->GLB_BET_MULTIPLIER = 1;
+  root->GLB_MISE_ID = bar()->mise_id = 0;
+  root->GLB_MISE_VALUE = 1;
+  root->REFRESH_CREDITS_AMOUNT_DISPLAY();
+  const double counter = root->GLB_COUNTER_INFO_FLASH;
+  const double cash = root->GLB_CASH_AMOUNT;
+  tap(BAR + "BTN_Deal");
+  advance(50);
+  tap(BAR + "BTN_Deal");
+  advance(300);
+  tap(BAR + "BTN_Deal");
+  EXPECT_EQ(root->GLB_COUNTER_INFO_FLASH, counter + 3);
+  EXPECT_EQ(root->GLB_CASH_AMOUNT, cash - 1);  // one deal paid
+  EXPECT_EQ(root->GLB_ROUND_STEP, 2);
 }
 
 TEST_F(PlayBar, DealNeedsTheCoinsWithFractionsCounted) {

@@ -91,6 +91,22 @@ TEST_F(PlayCards, HoldsToggleOnlyAtStepTwoWithOneMarker) {
   }
 }
 
+// A card held while it still drops in gets its marker where the card is at that moment.
+TEST_F(PlayCards, MarkerOfACardHeldWhileDroppingSitsOnTheCard) {
+  queue_deal({3, 7, 9, 11, 4}, {0, 2, 1, 3, 0});
+  tap("bottom_HUD_Actionphase/BTN_Deal");
+  advance(110);
+  auto* card = dynamic_cast<Card_CLASS*>(at("Board_Container/CARD_on_SLOT0"));
+  ASSERT_NE(card, nullptr);
+  ASSERT_LT(card->y, -1);  // still above its resting place
+  const double card_y = card->y;
+  tap("Board_Container/CARD_on_SLOT0");
+  DisplayObject* marker = at("Board_Container/locker_sprite0");
+  ASSERT_NE(marker, nullptr);
+  EXPECT_DOUBLE_EQ(marker->y, card_y + 0.4 * card->local_bounds().height);
+  EXPECT_EQ(marker->x, card->x);
+}
+
 TEST_F(PlayCards, DrawReplacesTheFreeSlotsWhileHeldCardsStay) {
   deal_loser();
   tap("Board_Container/CARD_on_SLOT1");

@@ -1,0 +1,78 @@
+// The offer screens: the missing-coins prompt's way to the shop, the joker packs on the
+// desktop, and the starter offer's texts and its buy on the desktop.
+#include <string>
+
+#include "../support/game_fixture.h"
+#include "services/popup_exclusive_starter_bis.h"
+#include "services/popup_joker_iap.h"
+#include "services/popup_missing_credit.h"
+#include "ui/open_screen.h"
+
+namespace {
+
+class OfferScreensTest : public GameFixture {
+protected:
+  OfferScreensTest() : GameFixture({.folder = "vp_offers"}) {}
+  void SetUp() override {
+    GameFixture::SetUp();
+    boot_normal();
+  }
+  void settle() { advance(1200); }
+};
+
+TEST_F(OfferScreensTest, TheMissingCoinsPromptLeadsToTheShop) {
+  root->Construct_POPUP_MISSING_COINS_INFO();
+  setup_queue().drain();
+  settle();
+  ASSERT_NE(find_screen<POPUP_missing_credit>(*root), nullptr);
+  tap("popup_missing_credit/UI_box/Btn_close_goto_iap");
+  settle();
+  EXPECT_EQ(find_screen<POPUP_missing_credit>(*root), nullptr);
+  EXPECT_NE(root->getChildByName("popup_IAP"), nullptr);
+  EXPECT_TRUE(missing_part_warnings().empty()) << missing_part_warnings().front();
+}
+
+// On the desktop a pack gives its jokers at once with the notice "+8"; no purchase is counted
+// and the interstitials go on. A second tap during the fade gives nothing more.
+TEST_F(OfferScreensTest, ADesktopJokerPackGivesItsJokersOnce) {
+  root->GLB_JOKER_BOX2_IAP_price = "2.99";
+  root->CONSTRUCT_POPUP_JOKER_IAP();
+  setup_queue().drain();
+  settle();
+  EXPECT_EQ(text("POPUP_JOKER_IAP/UI_box/BTN_price_2/pricing_txt"), "€2.99");
+  EXPECT_EQ(text("POPUP_JOKER_IAP/UI_box/BTN_price_1/pricing_txt"), "€----");
+  const double jokers = root->GLB_JOKER_SC_AMOUNT;
+  const int32_t purchases = root->GLB_PURCHASE_AMOUNT;
+  const Point p = centre(at("POPUP_JOKER_IAP/UI_box/BTN_price_2"));
+  tap_at(p);
+  tap_at(p);
+  EXPECT_EQ(root->GLB_JOKER_SC_AMOUNT, jokers + 8);
+  EXPECT_EQ(text("popup_purchased_iap/UI_box/coin_amount_txt"), "+8");
+  EXPECT_EQ(root->GLB_PURCHASE_AMOUNT, purchases);
+  EXPECT_EQ(root->GLB_NO_MORE_ADS, 0);
+  settle();
+  EXPECT_EQ(find_screen<POPUP_joker_IAP>(*root), nullptr);
+  EXPECT_TRUE(missing_part_warnings().empty()) << missing_part_warnings().front();
+}
+
+TEST_F(OfferScreensTest, TheStarterOfferShowsItsTextsAndStaysOpenOnADesktopBuy) {
+  root->Construct_POPUP_EXCLUSIVE_STARTER();
+  setup_queue().drain();
+  settle();
+  EXPECT_EQ(text("popup_Exclusive_starter/UI_box/expire_txt"), "Expires after 3 days!");
+  EXPECT_EQ(text("popup_Exclusive_starter/UI_box/Price_info_txt"), "€----");
+  const double cash = root->GLB_CASH_AMOUNT;
+  tap("popup_Exclusive_starter/UI_box/BTN_buy");
+  settle();
+  EXPECT_NE(find_screen<POPUP_Exclusive_starter_bis>(*root), nullptr);
+  EXPECT_EQ(root->GLB_CASH_AMOUNT, cash);
+  EXPECT_DOUBLE_EQ(at("popup_Exclusive_starter/UI_box/BTN_buy")->scaleX, 1.0);  // the pulse has ended
+  root->GLB_POPUP_GIFT_INFO = true;
+  tap("popup_Exclusive_starter/Btn_Close");
+  settle();
+  EXPECT_EQ(find_screen<POPUP_Exclusive_starter_bis>(*root), nullptr);
+  EXPECT_FALSE(root->GLB_POPUP_GIFT_INFO);
+  EXPECT_TRUE(missing_part_warnings().empty()) << missing_part_warnings().front();
+}
+
+}  // namespace
