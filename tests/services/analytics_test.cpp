@@ -133,9 +133,16 @@ TEST_F(AnalyticsTest, StartSummaryAndItsNumbers) {
   }
 }
 
-TEST_F(AnalyticsTest, GrantFlagClearsWhenASummaryCompletes) {
+TEST_F(AnalyticsTest, GrantFlagClearsOnlyWhenASummaryCompletes) {
   boot_normal();
+  advance(200);  // the start-up summary completes first
   root->GLB_Stats_IAP_purchased = 1;
+  http().answer_status = 0;  // offline: the flag stays
+  root->COLLECT_DATA_n_SEND_AMPLITUDE();
+  EXPECT_EQ(last_event()["user_properties"]["IAP_purchased"], 1);
+  advance(200);
+  EXPECT_EQ(root->GLB_Stats_IAP_purchased, 1);
+  http().answer_status = 200;
   root->COLLECT_DATA_n_SEND_AMPLITUDE();
   EXPECT_EQ(last_event()["user_properties"]["IAP_purchased"], 1);
   advance(200);
