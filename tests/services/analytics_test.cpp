@@ -74,7 +74,9 @@ protected:
     EXPECT_EQ(seen.query.size(), 2u);
     EXPECT_EQ(seen.query.count("event"), 1u);
     EXPECT_EQ(seen.query.count("api_key"), 1u);
-    if (seen.query.count("api_key")) EXPECT_EQ(seen.query.find("api_key")->second, kKey);
+    if (seen.query.count("api_key")) {
+      EXPECT_EQ(seen.query.find("api_key")->second, kKey);
+    }
     const std::string text = seen.query.count("event") ? seen.query.find("event")->second : "";
     if (raw) *raw = text;
     nlohmann::json array = nlohmann::json::parse(text, nullptr, false);
