@@ -15,6 +15,7 @@ import screens_lobby
 import screens_offers
 import screens_profile
 import screens_play
+import screens_rateme
 import screens_shop
 import screens_start
 import screens_tournament
@@ -58,6 +59,7 @@ def sections():
         ("Reward screens", screens_collection.reward_symbols()),
         ("Tournament", screens_tournament.tournament_symbols()),
         ("Lucky-clover game", screens_clover.clover_symbols()),
+        ("Rating prompt", screens_rateme.rateme_symbols()),
         ("Bonus and gift notices", screens_offers.offers_symbols()),
         ("Shop and ads", screens_shop.shop_symbols()),
     ]
@@ -132,6 +134,7 @@ def symbol_list(secs):
     roles.update(screens_collection.ROLES)
     roles.update(screens_tournament.ROLES)
     roles.update(screens_clover.ROLES)
+    roles.update(screens_rateme.ROLES)
     roles.update(screens_offers.ROLES)
     roles.update(screens_shop.ROLES)
     text = ["# Symbols", "",
@@ -178,6 +181,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in screens_collection.PICTURES.items()})
     art.update({n: f() for n, f in screens_tournament.PICTURES.items()})
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
+    art.update({n: f() for n, f in screens_rateme.PICTURES.items()})
     art.update({n: f() for n, f in screens_shop.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)

@@ -16,6 +16,7 @@
 #include "core/game_root.h"
 #include "core/start.h"
 #include "engine/variants.h"
+#include "platform/notifications_sim.h"
 #include "platform/sdl/render.h"
 #include "platform/services.h"
 
@@ -311,6 +312,21 @@ private:
     } else if (cmd == "http") {
       auto* fake = dynamic_cast<FakeHttp*>(sv.http.get());
       print("http", fake ? script_json::requests(*fake) : json::array());
+    } else if (cmd == "notifications") {
+      // The local notifications pending in the simulated service.
+      auto* sim = dynamic_cast<SimulatedNotifications*>(sv.notifications.get());
+      print("notifications", sim ? sim->pending_json() : json::array());
+    } else if (cmd == "rating-answer") {
+      // The player's answer to the simulated native rating dialog: rated, declined, later or error.
+      need_args(w, 1);
+      static const std::map<std::string, RatingDialog::Outcome> outcomes = {
+          {"rated", RatingDialog::Outcome::Rated},
+          {"declined", RatingDialog::Outcome::Declined},
+          {"later", RatingDialog::Outcome::RemindLater},
+          {"error", RatingDialog::Outcome::Error}};
+      auto it = outcomes.find(w[1]);
+      if (it == outcomes.end()) throw ScriptError("rating-answer rated|declined|later|error");
+      if (!sv.rating || !sv.rating->answer(it->second)) throw ScriptError("no rating dialog is shown");
     } else if (cmd == "put-store") {
       // Seeds a store before boot: put-store NAME KEY VALUE, VALUE in the stores' JSON form.
       need_args(w, 3);

@@ -795,6 +795,7 @@ public:
   void SEND_AMPLITUDE_GAMEPLAY_SELECTED();
   void FACEBOOK_INIT_SDK();
   void Rateme_Now_dialog_INIT();
+  void Rateme_Now_dialog();         // the native rating dialog, set up if need be, shown now
   void CALL_AD_INTERSTITIAL_NOW();  // the scheduler's interstitial
   void interstitial_pacing();       // the scheduler's interstitial duty
   // The shop catalogue and the grants.

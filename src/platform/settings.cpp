@@ -17,6 +17,7 @@ Settings::Settings()
           {"ad_key_android", ""},
           {"ad_key_ios", ""},
           {"social_app_id", ""},
+          {"rating_app_id", ""},
       } {}
 
 // Anything but a readable regular file of a sane size (a pipe, a folder, a huge file) is set

@@ -1,16 +1,30 @@
 #pragma once
-// The rating prompt "popup_Rateme" (its vote button is built with the rating services).
-#include "core/game_root.h"
+// The rating prompt "popup_Rateme": the promised amount, a pulsing vote button and a close.
+#include <string_view>
+
+#include "platform/text.h"
 #include "ui/screen.h"
 
-class POPUP_Rateme_bis : public PlaceholderScreen {
+class POPUP_Rateme_bis : public Screen {
 public:
-  POPUP_Rateme_bis() : PlaceholderScreen("POPUP_Rateme_bis", "Btn_rateme_Close") {}
-  void kill() { close(); }
+  static constexpr std::string_view DISPLAY_NAME = "popup_Rateme";
+  POPUP_Rateme_bis() : Screen("POPUP_Rateme_bis", "POPUP_Rateme_bis") {}
+  void setup() override;
+  void dismiss() override { kill_popup_rateme(); }
+
+  void call_rate_box_native();  // the vote
+  void kill_popup_rateme();     // the prompt's own close
 
 protected:
-  // Its removal lets the starter-offer reminder run again.
-  void on_closed() override {
-    if (GAME_ROOT* r = root()) r->GLB_POPUP_GIFT_INFO = false;
-  }
+  void on_closed() override;
+
+private:
+  void pulse();
+
+  DisplayObject* backdrop_ = nullptr;
+  DisplayObject* box_ = nullptr;
+  DisplayObject* close_ = nullptr;
+  DisplayObject* vote_ = nullptr;
+  TextField* amount_ = nullptr;
+  bool pulsing_ = false;
 };

@@ -20,7 +20,7 @@ void GAME_ROOT::CONSTRUCT_POPUP_JOKER_IAP() {
   open_screen<POPUP_joker_IAP>(*this, "POPUP_JOKER_IAP", WhenOpen::ReorderAndRaise);
 }
 
-void GAME_ROOT::CONSTRUCT_POPUP_Rateme() { open_screen<POPUP_Rateme_bis>(*this, "popup_Rateme", WhenOpen::Reorder); }
+void GAME_ROOT::CONSTRUCT_POPUP_Rateme() { open_screen<POPUP_Rateme_bis>(*this, WhenOpen::Reorder); }
 
 void GAME_ROOT::Construct_POPUP_MISSING_COINS_INFO() {
   open_screen<POPUP_missing_credit>(*this, "popup_missing_credit", WhenOpen::Reorder);

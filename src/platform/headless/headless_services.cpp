@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "platform/notifications_sim.h"
 #include "platform/services.h"
 
 Services& install_headless_services(const std::string& data_dir, double start_ms) {
@@ -19,7 +20,7 @@ Services& install_headless_services(const std::string& data_dir, double start_ms
   s->browser = std::make_unique<Browser>();
   s->sound = std::make_unique<SoundPlayer>();
   s->ads = std::make_unique<SimulatedAdService>();
-  s->notifications = std::make_unique<NotificationService>();
+  s->notifications = std::make_unique<SimulatedNotifications>();
   s->rating = std::make_unique<RatingDialog>();
   s->social = std::make_unique<SocialNetwork>();
   s->symbols.load(VP_ASSET_DIR);  // a missing catalogue leaves placeholders
