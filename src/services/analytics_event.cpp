@@ -12,13 +12,11 @@ namespace analytics {
 nlohmann::json number(double value) {
   if (!std::isfinite(value)) return nullptr;
   // Whole values inside the exactly representable range go out as integers.
-  if (value == std::floor(value) && std::fabs(value) <= 9007199254740992.0)
-    return static_cast<int64_t>(value);
+  if (value == std::floor(value) && std::fabs(value) <= 9007199254740992.0) return static_cast<int64_t>(value);
   return value;
 }
 
-std::string event_text(const GAME_ROOT& root, double now_ms, const std::string& event_type,
-                       nlohmann::json properties) {
+std::string event_text(const GAME_ROOT& root, double now_ms, const std::string& event_type, nlohmann::json properties) {
   nlohmann::json event = nlohmann::json::object();
   event["country"] = root.GLB_Language;
   event["time"] = number(std::floor(now_ms));
@@ -47,7 +45,8 @@ void send(GAME_ROOT& root, const std::string& text, std::function<void()> on_suc
   if (!services().http) return;
   HttpRequest request;
   if (!build_request(text, request)) return;
-  services().http->send(request, while_root_lives(&root, [on_success = std::move(on_success)](const HttpResponse& answer) {
+  services().http->send(request,
+                        while_root_lives(&root, [on_success = std::move(on_success)](const HttpResponse& answer) {
                           if (answer.ok() && on_success) on_success();
                         }));
 }

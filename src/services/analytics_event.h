@@ -2,9 +2,8 @@
 // The shared part of the analytics events: the one-element JSON array and its single GET to
 // the service. Nothing is queued, logged or retried; the answer is only waited for by a callback.
 #include <functional>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/http.h"
 
@@ -17,8 +16,7 @@ namespace analytics {
 nlohmann::json number(double value);
 
 // The event text: [{country, time, event_type, user_id, platform, user_properties}].
-std::string event_text(const GAME_ROOT& root, double now_ms, const std::string& event_type,
-                       nlohmann::json properties);
+std::string event_text(const GAME_ROOT& root, double now_ms, const std::string& event_type, nlohmann::json properties);
 
 // The request of an event, or none when the host or key setting is empty.
 bool build_request(const std::string& text, HttpRequest& request);

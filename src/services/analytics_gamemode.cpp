@@ -5,12 +5,14 @@
 
 // One "gamemode_type" event: every variant 0, the one being opened 3.
 void GAME_ROOT::SEND_AMPLITUDE_GAMEPLAY_SELECTED() {
-  static const char* const variants[] = {
-      "JACK_OR_BETTER",        "DEUCES_WILD",      "SUPER_BONUS_DEUCES", "SEVENS_WILD",          "LOOSE_DEUCES",
-      "WHITE_HOT_ACES",        "ULTRA_BONUS",      "LUCKY_CLOVER_GAME",  "TOURNAMENT",           "BONUS_POKER",
-      "TEN_OR_BETTER",         "DOUBLE_BONUS_POKER", "BONUS_DELUXE",     "DOUBLE_DOUBLE_BONUS",  "SUPER_DOUBLE_DOUBLE_BONUS",
-      "SUPER_DOUBLE_BONUS",    "ACES_AND_FACES",   "JOKER_POKER",        "JOKER_WILD_ACES",      "ALL_AMERICAN_POKER",
-      "ACES_AND_EIGHTS",       "NEVADA_BONUS"};
+  static const char* const variants[] = {"JACK_OR_BETTER",     "DEUCES_WILD",         "SUPER_BONUS_DEUCES",
+                                         "SEVENS_WILD",        "LOOSE_DEUCES",        "WHITE_HOT_ACES",
+                                         "ULTRA_BONUS",        "LUCKY_CLOVER_GAME",   "TOURNAMENT",
+                                         "BONUS_POKER",        "TEN_OR_BETTER",       "DOUBLE_BONUS_POKER",
+                                         "BONUS_DELUXE",       "DOUBLE_DOUBLE_BONUS", "SUPER_DOUBLE_DOUBLE_BONUS",
+                                         "SUPER_DOUBLE_BONUS", "ACES_AND_FACES",      "JOKER_POKER",
+                                         "JOKER_WILD_ACES",    "ALL_AMERICAN_POKER",  "ACES_AND_EIGHTS",
+                                         "NEVADA_BONUS"};
   nlohmann::json p = nlohmann::json::object();
   for (const char* id : variants) p[std::string("G_") + id] = GLB_GAMEPLAY_SELECTED == id ? 3 : 0;
   analytics::send(*this, analytics::event_text(*this, services().clock->now_ms(), "gamemode_type", std::move(p)));

@@ -18,11 +18,18 @@ void GAME_ROOT::Rateme_Now_dialog_INIT() {
   dialog->setup(false, services().settings.get("rating_app_id"));
   dialog->listen(while_root_lives(this, [this](RatingDialog::Outcome outcome) {
     switch (outcome) {
-      case RatingDialog::Outcome::Rated: show_band_message("Thanks for rating!"); break;
-      case RatingDialog::Outcome::Declined: show_band_message("Pleeasssse! Maybe next time"); break;
-      case RatingDialog::Outcome::Error: show_band_message("Loading error rating"); break;
+      case RatingDialog::Outcome::Rated:
+        show_band_message("Thanks for rating!");
+        break;
+      case RatingDialog::Outcome::Declined:
+        show_band_message("Pleeasssse! Maybe next time");
+        break;
+      case RatingDialog::Outcome::Error:
+        show_band_message("Loading error rating");
+        break;
       case RatingDialog::Outcome::RemindLater:
-      case RatingDialog::Outcome::Shown: break;
+      case RatingDialog::Outcome::Shown:
+        break;
     }
   }));
   RatingDialog::Options o;

@@ -1,8 +1,7 @@
 // The analytics events: one GET each with exactly `event` and `api_key`, the event text a JSON
 // array written by a real writer, sent only when the host and key are set.
-#include <nlohmann/json.hpp>
-
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "../support/game_fixture.h"
@@ -125,7 +124,8 @@ TEST_F(AnalyticsTest, StartSummaryAndItsNumbers) {
     double cash;
     const char* text;
   };
-  for (Case c : {Case{1800.5, "\"coins\":1800.5"}, Case{1800, "\"coins\":1800,"}, Case{54000000, "\"coins\":54000000,"}}) {
+  for (Case c :
+       {Case{1800.5, "\"coins\":1800.5"}, Case{1800, "\"coins\":1800,"}, Case{54000000, "\"coins\":54000000,"}}) {
     root->GLB_CASH_AMOUNT = c.cash;
     root->GLB_Timeplayed_Session = 12;
     root->COLLECT_DATA_n_SEND_AMPLITUDE();
@@ -180,11 +180,10 @@ TEST_F(AnalyticsTest, TournamentStanding) {
   root->SEND_AMPLITUDE_TOURNAMENT_DATA();
   nlohmann::json e = last_event();
   EXPECT_EQ(e["event_type"], "tournament_tracking");
-  EXPECT_EQ(e["user_properties"],
-            (nlohmann::json{{"coins", root->GLB_CASH_AMOUNT},
-                            {"Tournament_end_rank", 0},
-                            {"Tournament_current_rank", 7},
-                            {"Tournament_round", 3}}));
+  EXPECT_EQ(e["user_properties"], (nlohmann::json{{"coins", root->GLB_CASH_AMOUNT},
+                                                  {"Tournament_end_rank", 0},
+                                                  {"Tournament_current_rank", 7},
+                                                  {"Tournament_round", 3}}));
 }
 
 // Quotes, ampersands, pluses, hashes, spaces and escapes neither break nor change the request.

@@ -1,8 +1,9 @@
 // The no-network message asked for by the main menu's tournament card while offline.
+#include "services/connectivity_notices.h"
+
 #include <algorithm>
 
 #include "../support/game_fixture.h"
-#include "services/connectivity_notices.h"
 
 namespace {
 
@@ -22,7 +23,8 @@ TEST_F(ConnectivityNoticesTest, OfflineTournamentCardShowsOneMessageUntilOk) {
   auto* field = message->child_as<TextField>("txt_popupMessage");
   ASSERT_TRUE(field);
   EXPECT_EQ(field->text(), "No network available... \nPlease check your Internet Connection !");
-  EXPECT_GT(root->getChildIndex(message), root->getChildIndex(at("popup_gameplay_selector")));  // tap effects may lie above
+  EXPECT_GT(root->getChildIndex(message),
+            root->getChildIndex(at("popup_gameplay_selector")));  // tap effects may lie above
 
   tap("popup_gameplay_selector/UI_box/btn_tournament");  // under the message: no second copy
   EXPECT_EQ(count_named("popup_msg_IC_infostatus"), 1);
