@@ -210,6 +210,7 @@ TEST_F(Particles, CashBurstAtHalfRatioSpawnsOnItsRingAndAimsAtTheCashBox) {
   root->EMIT_PARTICLE_CASH_ADD(568, 160);
   setup_queue().drain();
   auto* burst = effects<Particle_cash_add>().at(0);
+  const auto keep = burst->weak_from_this().lock();  // read after it has removed itself
   ASSERT_EQ(burst->numChildren(), 8);
   DisplayObject* near = burst->getChildByName("fball0");
   DisplayObject* far = burst->getChildByName("fball1");
