@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../support/game_fixture.h"
+#include "platform/ad_service.h"
 #include "rewards/popup_info_flash_piggy.h"
 #include "rewards/popup_info_jackpot_piggy_clover.h"
 #include "table/bottom_hud_actionphase.h"
@@ -50,9 +51,9 @@ protected:
     return bar && mask && bar->x == mask->x + mask->width();
   }
   // The bar is clipped where the mask lies, wherever the bar stands.
-  bool clipped_by_mask() const {
-    const DisplayObject* bar = at(BOX + "BAR_LVL_CLOVER");
-    const DisplayObject* mask = at(BOX + "Gauge_clover_Mask");
+  bool clipped_by_mask(const std::string& card = BOX) const {
+    const DisplayObject* bar = at(card + "BAR_LVL_CLOVER");
+    const DisplayObject* mask = at(card + "Gauge_clover_Mask");
     if (!bar || !mask || !bar->maskRect) return false;
     const Rect clip = bar->local_matrix().apply(*bar->maskRect);
     const Rect want = mask->bounds_in(mask->parent());
@@ -148,6 +149,7 @@ TEST_F(InfoScreensTest, TheCloverCardLeadsToTheLobbyOnlyWhenUnlocked) {
   EXPECT_EQ(info(), nullptr);
   EXPECT_NE(root->getChildByName("popup_gameplay_selector"), nullptr);
   EXPECT_EQ(root->getChildByName("bottom_HUD_Actionphase"), nullptr);
+  EXPECT_TRUE(clipped_by_mask("popup_gameplay_selector/UI_box/btn_lucky_clover/"));  // the menu's own card
 }
 
 // While the double-up is offered the clover card opens the drawing warning and the hand on the
@@ -184,10 +186,13 @@ TEST_F(InfoScreensTest, ACloverTapDuringTheDoubleUpOfferOpensTheWarning) {
 // close grants nothing and counts no purchase. On the desktop the tap only bounces.
 TEST_F(InfoScreensTest, ThePiggyCardGrantsOnceOnAPhoneAndNothingOnTheDesktop) {
   start("AND 33,0,0");
+  auto& ads = *dynamic_cast<SimulatedAdService*>(services().ads.get());
+  ASSERT_TRUE(ads.answer_banner_loaded());
   root->GLB_PIGGY_TOTAL_AMOUNT = 12300;
   const double cash = root->GLB_CASH_AMOUNT;
   const int32_t purchases = root->GLB_PURCHASE_AMOUNT;
   open_from_block();
+  EXPECT_TRUE(ads.banner_visible);  // shown while the screen is open
   const Point p = centre(at(BOX + "BTN_transparent_piggy"));
   tap_at(p);
   advance(50);
@@ -196,6 +201,7 @@ TEST_F(InfoScreensTest, ThePiggyCardGrantsOnceOnAPhoneAndNothingOnTheDesktop) {
   EXPECT_EQ(root->GLB_PIGGY_TOTAL_AMOUNT, 0);
   EXPECT_EQ(root->GLB_PURCHASE_AMOUNT, purchases + 1);
   EXPECT_NE(root->getChildByName("popup_purchased_iap"), nullptr);
+  EXPECT_FALSE(ads.banner_visible);
   advance(300);
   EXPECT_EQ(info(), nullptr);
 }
