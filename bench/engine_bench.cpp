@@ -64,7 +64,7 @@ void BM_WholeHand(benchmark::State& state) {
     benchmark::DoNotOptimize(hand_result(hand, variant).row);
     hold_groups(hand, wild);
     generate_draw(hand, jokers, random);
-    const HandResult result = hand_result(hand, variant);
+    const HandResult& result = hand_result(hand, variant);
     paid += is_jackpot_hand(result, 5, results_family(variant)) ? 0 : result.reward;
   }
   benchmark::DoNotOptimize(paid);
@@ -105,16 +105,17 @@ void BM_RandomHands_HandResult(benchmark::State& state) {
   state.SetLabel(std::string(variant_text(variant)));
 }
 
-// The game's own path over random hands: the detectors the mission reads, then the family's row.
+// The game's own path over random hands: the detectors the mission reads and the family's row,
+// from one lookup as CHECK_COMBINATION makes it.
 void BM_RandomHands_GamePath(benchmark::State& state) {
   const VariantId variant = ALL_VARIANTS[state.range(0)];
   const auto& hands = random_hands(deals_jokers(variant));
-  fast_hand_result(hands[0], variant);
+  evaluate(hands[0], variant);
   for (auto _ : state) {
     int64_t paid = 0;
     for (const HandSlots& hand : hands) {
-      const DetectorResults d = fast_detectors(hand, variant);
-      paid += d.pairs.count + fast_hand_result(hand, variant).reward;
+      const Evaluation e = evaluate(hand, variant);
+      paid += e.detectors.pairs.count + e.result.reward;
     }
     benchmark::DoNotOptimize(paid);
   }

@@ -6,7 +6,7 @@ from svg import Doc, rect, circle, ellipse, path, group, at, circle_c, star_d, t
 
 W, H = 112, 156
 CX, CY = W / 2, H / 2
-SUITS = ["hearts", "diamonds", "clubs", "spades"]  # suit digit 0..3
+SUITS = ["spades", "hearts", "diamonds", "clubs"]  # suit digit 0..3, as the scripted runs and tests write them (s h d c)
 RANK_TEXT = {1: "A", 11: "J", 12: "Q", 13: "K"}
 
 # Suit symbols in a 100-unit box centred at 0.

@@ -11,6 +11,7 @@ import pictures
 import screens_classics
 import screens_collection
 import screens_clover
+import screens_info
 import screens_lobby
 import screens_offers
 import screens_profile
@@ -62,6 +63,7 @@ def sections():
         ("Rating prompt", screens_rateme.rateme_symbols()),
         ("Bonus and gift notices", screens_offers.offers_symbols()),
         ("Shop and ads", screens_shop.shop_symbols()),
+        ("Jackpot, piggy and clover information", screens_info.info_symbols()),
     ]
 
 
@@ -137,6 +139,7 @@ def symbol_list(secs):
     roles.update(screens_rateme.ROLES)
     roles.update(screens_offers.ROLES)
     roles.update(screens_shop.ROLES)
+    roles.update(screens_info.ROLES)
     text = ["# Symbols", "",
             "Written by `scripts/make-art` with the catalogue: every symbol, its nominal size and",
             "registration point (where its origin sits in its art), and what it serves. Child names are in",
@@ -183,6 +186,7 @@ def build(asset_dir):
     art.update({n: f() for n, f in screens_clover.PICTURES.items()})
     art.update({n: f() for n, f in screens_rateme.PICTURES.items()})
     art.update({n: f() for n, f in screens_shop.PICTURES.items()})
+    art.update({n: f() for n, f in screens_info.PICTURES.items()})
     arts, syms = set(), set()
     referenced(symbols, arts, syms)
     for a in sorted(arts):

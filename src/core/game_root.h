@@ -565,17 +565,17 @@ public:
   void LOAD_GOOD_TABLE_INFOS(const std::string& id);
   void MAPPING_LUCKY_CLOVER_GAME();
   void MAPPING_TOURNAMENT();
-  void RESULTS_GAMEPLAY_CLASSIC(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_WHITE_HOT_ACES(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_TEN_OR_BETTER(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_ACES_AND_FACES(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_NEVADA_BONUS(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_ACES_AND_EIGHTS(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_DEUCES_WILD(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::DetectorResults& detectors);
-  void RESULTS_GAMEPLAY_JOKER_POKER(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_CLASSIC(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_WHITE_HOT_ACES(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_TEN_OR_BETTER(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_ACES_AND_FACES(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_NEVADA_BONUS(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_ACES_AND_EIGHTS(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_DEUCES_WILD(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::Evaluation& hand);
+  void RESULTS_GAMEPLAY_JOKER_POKER(const engine::Evaluation& hand);
   void apply_hand_result(const engine::HandResult& result, engine::ResultsFamily family);
   // Outcome shaping, the double-up and the results of the two modes.
   bool CHECK_CLOVER_HACK();
@@ -603,10 +603,10 @@ public:
   void PlaySound_loose();
   void PlaySound_Oh_Nooo();
   void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
-  void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::Evaluation& hand);
   void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
   void pay_tournament_win(double pay, int32_t row);    // root_results_tournament.cpp
-  void RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors);
+  void RESULTS_GAMEPLAY_TOURNAMENT(const engine::Evaluation& hand);
   // What the engine and the wallet show on the play screen and the main menu (defined by the
   // play screen and the lobby).
   void LoadSprite_cards_back(int32_t slot);

@@ -10,6 +10,7 @@
 #include "rewards/popup_bonusconnect.h"
 #include "rewards/popup_gain_ads.h"
 #include "rewards/popup_gift_notice.h"
+#include "rewards/popup_info_flash_piggy.h"
 #include "rewards/popup_info_jackpot_piggy_clover.h"
 #include "rewards/popup_stat_mission.h"
 #include "services/connectivity_notices.h"
@@ -41,6 +42,7 @@ static_assert(distinct_display_names<
     POPUP_bonusconnect,
     POPUP_GAIN_ADS,
     POPUP_Gift_notice,
+    POPUP_info_flash_piggy,
     POPUP_info_jackpot_piggy_clover,
     POPUP_Stat_Mission,
     popup_IC_notifier,

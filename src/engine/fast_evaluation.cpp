@@ -3,56 +3,145 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
-#include <memory>
 #include <mutex>
+#include <stdexcept>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
 namespace {
 
-// Multisets of five ranks from 1 to 14, numbered in colex order of their sorted ranks.
-constexpr int RANK_VALUES = 14;
+// Rank weights, ranks 1 to 14: every multiset of five ranks (a rank up to five times) has a sum
+// of its own, so the sum of a hand's weights names its ranks without sorting them. Each weight
+// is the smallest that keeps all sums apart.
+constexpr std::array<uint32_t, 15> RANK_WEIGHT = {0,    0,    1,     6,     31,    108,   366,   926,
+                                                  2286, 5733, 12905, 27316, 44676, 94545, 147031};
 constexpr int MULTISETS = 8568;  // C(14 + 5 - 1, 5)
-constexpr int KEYS = MULTISETS * 4;
-constexpr uint16_t UNSET = 0xFFFF;
+constexpr uint32_t MAX_WEIGHTS = 5 * RANK_WEIGHT[JOKER_RANK];
 
-struct Binomials {
-  std::array<std::array<uint16_t, 6>, 19> c{};
-  constexpr Binomials() {
-    for (int n = 0; n < 19; ++n) {
-      c[n][0] = 1;
-      for (int k = 1; k < 6; ++k) c[n][k] = n == 0 ? 0 : static_cast<uint16_t>(c[n - 1][k - 1] + c[n - 1][k]);
+// What one card adds to a hand's key word: its rank weight (bits 0-19), one in its suit's count
+// (four 4-bit counts from bit 20), the same among the cards that are not wild (from bit 36) and
+// one in the count of cards whose rank no game deals (from bit 56). Five cards never carry
+// out of a field.
+constexpr int SUITS_AT = 20;
+constexpr int NATURAL_SUITS_AT = 36;
+constexpr int ODD_AT = 56;
+constexpr uint32_t WEIGHT_MASK = (1u << SUITS_AT) - 1;
+static_assert(MAX_WEIGHTS <= WEIGHT_MASK);
+
+// Indexed by rank * 4 + suit, ranks 0 to 15 (0 and 15 are odd), suits 0 to 3.
+using CardWords = std::array<uint64_t, 64>;
+
+constexpr CardWords card_words(int32_t wild) {
+  CardWords words{};
+  for (int32_t rank = 0; rank < 16; ++rank)
+    for (int32_t suit = 0; suit < 4; ++suit) {
+      uint64_t word = uint64_t{1} << ODD_AT;
+      if (rank >= ACE_RANK && rank <= JOKER_RANK) {
+        word = RANK_WEIGHT[rank] | uint64_t{1} << (SUITS_AT + 4 * suit);
+        if (wild != 0 && rank != wild) word |= uint64_t{1} << (NATURAL_SUITS_AT + 4 * suit);
+      }
+      words[rank * 4 + suit] = word;
     }
-  }
-};
-constexpr Binomials BINOMIALS;
-
-inline void order(int32_t& a, int32_t& b) {
-  const int32_t lo = std::min(a, b);
-  b = std::max(a, b);
-  a = lo;
+  return words;
 }
 
-// The table key of a hand, or -1 when a card is outside the game's ranks and suits.
-inline int hand_key(const HandSlots& hand, int32_t wild) {
+// By the rank that is wild for the suit test: none, deuces, sevens, jokers.
+constexpr CardWords NATURAL_WORDS = card_words(0);
+constexpr CardWords DEUCE_WORDS = card_words(2);
+constexpr CardWords SEVEN_WORDS = card_words(7);
+constexpr CardWords JOKER_WORDS = card_words(JOKER_RANK);
+
+// A weight sum's slot: the offset of its row of 64 sums plus its place in the row. The rows are
+// packed so that the 8,568 sums fill slots 0 to 8,567.
+constexpr int ROW_BITS = 6;
+constexpr uint32_t ROW_MASK = (1u << ROW_BITS) - 1;
+constexpr int ROWS = static_cast<int>(MAX_WEIGHTS >> ROW_BITS) + 1;
+constexpr uint32_t SLOTS = MULTISETS;
+// Written once, before any table is published.
+std::array<uint16_t, ROWS> row_offset{};
+
+// Keys: slot + SLOTS * (2 when all five cards share a suit + 1 when the cards that are not wild
+// share one); the joker detectors add 4 * SLOTS when the first king or ace is a king.
+constexpr uint32_t SUIT_KEYS = 4 * SLOTS;
+constexpr uint32_t ORDER_KEYS = 2 * SUIT_KEYS;
+constexpr uint16_t UNSET = 0xFFFF;
+
+template <class Visit>
+void for_each_multiset(int32_t top, Visit&& visit) {
+  std::array<int32_t, HAND_SIZE> r{};
+  for (r[0] = 1; r[0] <= top; ++r[0])
+    for (r[1] = r[0]; r[1] <= top; ++r[1])
+      for (r[2] = r[1]; r[2] <= top; ++r[2])
+        for (r[3] = r[2]; r[3] <= top; ++r[3])
+          for (r[4] = r[3]; r[4] <= top; ++r[4]) visit(r);
+}
+
+// First fit, fullest rows first.
+void pack_rows() {
+  std::vector<std::vector<uint32_t>> rows(ROWS);
+  for_each_multiset(JOKER_RANK, [&](const std::array<int32_t, HAND_SIZE>& r) {
+    uint32_t weights = 0;
+    for (int32_t rank : r) weights += RANK_WEIGHT[rank];
+    rows[weights >> ROW_BITS].push_back(weights & ROW_MASK);
+  });
+  std::vector<int> order(ROWS);
+  for (int i = 0; i < ROWS; ++i) order[i] = i;
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rows[a].size() > rows[b].size(); });
+  std::vector<bool> used(SLOTS + ROW_MASK + 1, false);
+  uint32_t first_free = 0;
+  for (int row : order) {
+    std::vector<uint32_t>& places = rows[row];
+    if (places.empty()) break;
+    std::sort(places.begin(), places.end());
+    for (size_t i = 1; i < places.size(); ++i)
+      if (places[i] == places[i - 1]) throw std::logic_error("rank weights give two multisets one sum");
+    uint32_t offset = first_free > places[0] ? first_free - places[0] : 0;
+    auto fits = [&] {
+      return std::none_of(places.begin(), places.end(), [&](uint32_t p) { return used[offset + p]; });
+    };
+    while (!fits()) ++offset;
+    if (offset + places.back() >= SLOTS) throw std::logic_error("rank weight rows do not pack");
+    for (uint32_t p : places) used[offset + p] = true;
+    while (first_free < SLOTS && used[first_free]) ++first_free;
+    row_offset[row] = static_cast<uint16_t>(offset);
+  }
+}
+
+// The hand's key without the order bit; false when a rank or suit is outside the game's.
+inline bool hand_key(const HandSlots& hand, const CardWords& words, uint32_t& key) {
   const auto& r = hand.GLB_ARRAY_RANK;
   const auto& s = hand.GLB_ARRAY_SUIT;
-  uint32_t suit_mask = 0;
-  uint32_t out_of_range = 0;
+  // Ranks 0 to 15 and suits 0 to 3 index the card words (negative values set the top bits).
+  const uint32_t spread = (static_cast<uint32_t>(r[0] | r[1] | r[2] | r[3] | r[4]) >> 4) |
+                          (static_cast<uint32_t>(s[0] | s[1] | s[2] | s[3] | s[4]) >> 2);
+  if (spread != 0) return false;
+  const uint64_t sum = words[r[0] * 4 + s[0]] + words[r[1] * 4 + s[1]] + words[r[2] * 4 + s[2]] +
+                       words[r[3] * 4 + s[3]] + words[r[4] * 4 + s[4]];
+  if ((sum >> ODD_AT) != 0) return false;
+  const uint32_t weights = static_cast<uint32_t>(sum) & WEIGHT_MASK;
+  const uint32_t slot = row_offset[weights >> ROW_BITS] + (weights & ROW_MASK);
+  const uint32_t suits = static_cast<uint32_t>(sum >> SUITS_AT) & 0xFFFF;
+  const uint32_t naturals = static_cast<uint32_t>(sum >> NATURAL_SUITS_AT) & 0xFFFF;
+  // A suit counted five times: 5 + 3 sets the top bit of its count, no smaller count does.
+  const uint32_t flush = ((suits + 0x3333) & 0x8888) != 0;
+  // Exactly one suit among the cards that are not wild.
+  const uint32_t present = (naturals | naturals >> 1 | naturals >> 2) & 0x1111;
+  const uint32_t naturals_flush = present != 0 && (present & (present - 1)) == 0;
+  key = slot + SLOTS * (flush * 2 + naturals_flush);
+  return true;
+}
+
+// The first king or ace in place order is a king: what the joker detectors add to the key.
+inline uint32_t king_first(const HandSlots& hand) {
+  uint32_t kings = 0;
+  uint32_t aces = 0;
   for (int i = 0; i < HAND_SIZE; ++i) {
-    out_of_range |= static_cast<uint32_t>(r[i] - 1) >= RANK_VALUES;
-    out_of_range |= static_cast<uint32_t>(s[i]) > 3;
-    suit_mask |= static_cast<uint32_t>(r[i] != wild) << (s[i] & 3);
+    kings |= static_cast<uint32_t>(hand.GLB_ARRAY_RANK[i] == KING_RANK) << i;
+    aces |= static_cast<uint32_t>(hand.GLB_ARRAY_RANK[i] == ACE_RANK) << i;
   }
-  if (out_of_range) return -1;
-  const bool all_one_suit = ((s[0] ^ s[1]) | (s[0] ^ s[2]) | (s[0] ^ s[3]) | (s[0] ^ s[4])) == 0;
-  const bool naturals_one_suit = wild != 0 && suit_mask != 0 && (suit_mask & (suit_mask - 1)) == 0;
-  int32_t a = r[0] - 1, b = r[1] - 1, c = r[2] - 1, d = r[3] - 1, e = r[4] - 1;
-  // Sorting network for five values.
-  order(a, b), order(d, e), order(c, e), order(c, d), order(b, e), order(a, d), order(a, c), order(b, d), order(b, c);
-  const auto& k = BINOMIALS.c;
-  const int multiset = k[a][1] + k[b + 1][2] + k[c + 2][3] + k[d + 3][4] + k[e + 4][5];
-  return multiset * 4 + (all_one_suit ? 2 : 0) + (naturals_one_suit ? 1 : 0);
+  // A king before the first ace (any place when there is none).
+  return (kings & ((aces & (0u - aces)) - 1)) != 0 ? ORDER_KEYS - SUIT_KEYS : 0;
 }
 
 // Which detectors a variant runs: none wild, deuces, deuces with aces counted, sevens, jokers.
@@ -71,16 +160,53 @@ DetectorKind detector_kind(VariantId variant) {
   }
 }
 
+// A variant of each kind, whose detectors the kind's table holds.
+VariantId variant_of_kind(DetectorKind kind) {
+  switch (kind) {
+    case DetectorKind::deuces:
+      return VariantId::DEUCES_WILD;
+    case DetectorKind::deuces_and_aces:
+      return VariantId::SUPER_BONUS_DEUCES;
+    case DetectorKind::sevens:
+      return VariantId::SEVENS_WILD;
+    case DetectorKind::jokers:
+      return VariantId::JOKER_POKER;
+    case DetectorKind::natural:
+      break;
+  }
+  return VariantId::JACK_OR_BETTER;
+}
+
 // The wild rank that enters the key: jokers count as wild for the suit test too.
 int32_t key_wild_rank(VariantId variant) { return deals_jokers(variant) ? JOKER_RANK : wild_rank(variant); }
+
+const CardWords& words_of(VariantId variant) {
+  switch (key_wild_rank(variant)) {
+    case 2:
+      return DEUCE_WORDS;
+    case 7:
+      return SEVEN_WORDS;
+    case JOKER_RANK:
+      return JOKER_WORDS;
+    default:
+      return NATURAL_WORDS;
+  }
+}
+
+// The families whose row reads the cards themselves (a wild card stands for the best one); the
+// others read only the detectors.
+bool reads_cards(VariantId variant) {
+  using F = ResultsFamily;
+  const F family = results_family(variant);
+  return family == F::RESULTS_GAMEPLAY_DEUCES_WILD || family == F::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES ||
+         family == F::RESULTS_GAMEPLAY_JOKER_POKER;
+}
 
 // One hand for each reachable key: the sorted ranks with suits chosen so that all five share a
 // suit, or only the cards that are not wild do, or neither. No card appears twice.
 template <class Visit>
 void for_each_representative(bool jokers, int32_t wild, Visit&& visit) {
-  const int32_t top = jokers ? JOKER_RANK : KING_RANK;
-  std::array<int32_t, HAND_SIZE> ranks{};
-  auto emit = [&] {
+  for_each_multiset(jokers ? JOKER_RANK : KING_RANK, [&](const std::array<int32_t, HAND_SIZE>& ranks) {
     std::array<int32_t, HAND_SIZE> occurrence{};
     int naturals = 0;
     bool distinct = true;
@@ -116,26 +242,60 @@ void for_each_representative(bool jokers, int32_t wild, Visit&& visit) {
     } else {
       put([&](int i) { return distinct ? (i == 1 ? 1 : 0) : occurrence[i]; });
     }
-  };
-  for (ranks[0] = 1; ranks[0] <= top; ++ranks[0])
-    for (ranks[1] = ranks[0]; ranks[1] <= top; ++ranks[1])
-      for (ranks[2] = ranks[1]; ranks[2] <= top; ++ranks[2])
-        for (ranks[3] = ranks[2]; ranks[3] <= top; ++ranks[3])
-          for (ranks[4] = ranks[3]; ranks[4] <= top; ++ranks[4]) emit();
+  });
 }
 
-bool same_detectors(const DetectorResults& a, const DetectorResults& b) {
-  auto four = [](const FourOfAKind& f) { return std::tuple(f.found, f.rank, f.kicker); };
-  auto straight = [](const StraightResult& s) { return std::tuple(s.present, s.ace_high); };
-  auto quantity = [](const RankQuantity& q) { return std::tuple(q.found, q.count); };
-  return four(a.four_of_a_kind) == four(b.four_of_a_kind) && a.full_house == b.full_house && a.flush == b.flush &&
-         straight(a.straight) == straight(b.straight) && a.three_of_a_kind.found == b.three_of_a_kind.found &&
-         a.three_of_a_kind.rank == b.three_of_a_kind.rank && a.pairs.count == b.pairs.count &&
-         a.pairs.ranks == b.pairs.ranks && quantity(a.wild) == quantity(b.wild) && a.wild_flush == b.wild_flush &&
-         straight(a.wild_straight) == straight(b.wild_straight) && quantity(a.aces) == quantity(b.aces) &&
-         quantity(a.jokers) == quantity(b.jokers) && a.joker_flush == b.joker_flush &&
-         straight(a.joker_straight) == straight(b.joker_straight);
-}
+// Distinct detector results, each stored once.
+class DetectorValues {
+public:
+  uint16_t add(const DetectorResults& d) {
+    const Code code = {d.four_of_a_kind.found,
+                       d.four_of_a_kind.rank,
+                       d.four_of_a_kind.kicker,
+                       d.full_house,
+                       d.flush,
+                       d.straight.present,
+                       d.straight.ace_high,
+                       d.three_of_a_kind.found,
+                       d.three_of_a_kind.rank,
+                       d.pairs.count,
+                       d.pairs.ranks[0],
+                       d.pairs.ranks[1],
+                       d.wild.found,
+                       d.wild.count,
+                       d.wild_flush,
+                       d.wild_straight.present,
+                       d.wild_straight.ace_high,
+                       d.aces.found,
+                       d.aces.count,
+                       d.jokers.found,
+                       d.jokers.count,
+                       d.joker_flush,
+                       d.joker_straight.present,
+                       d.joker_straight.ace_high,
+                       d.king_or_ace_with_joker.found,
+                       d.king_or_ace_with_joker.rank};
+    const auto [at, added] = seen_.try_emplace(code, static_cast<uint16_t>(values_.size()));
+    if (added) {
+      if (values_.size() >= UNSET) throw std::length_error("too many detector results");
+      values_.push_back(d);
+    }
+    return at->second;
+  }
+  std::vector<DetectorResults> take() { return std::move(values_); }
+
+private:
+  using Code = std::array<int32_t, 26>;
+  struct Hash {
+    size_t operator()(const Code& code) const {
+      uint64_t h = 1469598103934665603ull;
+      for (int32_t v : code) h = (h ^ static_cast<uint32_t>(v)) * 1099511628211ull;
+      return static_cast<size_t>(h);
+    }
+  };
+  std::unordered_map<Code, uint16_t, Hash> seen_;
+  std::vector<DetectorResults> values_;
+};
 
 bool same_result(const HandResult& a, const HandResult& b) {
   return a.win == b.win && a.row == b.row && a.message == b.message && a.banner == b.banner && a.flag == b.flag &&
@@ -143,33 +303,49 @@ bool same_result(const HandResult& a, const HandResult& b) {
          a.reward == b.reward && a.name_reward == b.name_reward;
 }
 
-// Distinct values and, per key, the index of the key's value.
-template <class Value>
-struct Table {
-  std::vector<uint16_t> index = std::vector<uint16_t>(KEYS, UNSET);
-  std::vector<Value> values;
-  template <class Same>
-  void put(int key, const Value& value, Same&& same) {
-    if (key < 0 || index[key] != UNSET) return;
-    auto found = std::find_if(values.begin(), values.end(), [&](const Value& v) { return same(v, value); });
-    if (found == values.end()) {
-      values.push_back(value);
-      found = values.end() - 1;
-    }
-    index[key] = static_cast<uint16_t>(found - values.begin());
+// Distinct pay results of one variant: a few dozen at most.
+class ResultValues {
+public:
+  uint16_t add(const HandResult& r) {
+    for (size_t i = 0; i < values_.size(); ++i)
+      if (same_result(values_[i], r)) return static_cast<uint16_t>(i);
+    if (values_.size() >= UNSET) throw std::length_error("too many pay results");
+    values_.push_back(r);
+    return static_cast<uint16_t>(values_.size() - 1);
   }
+  std::vector<HandResult> take() { return std::move(values_); }
+
+private:
+  std::vector<HandResult> values_;
 };
 
+struct KindTables {
+  bool order = false;  // the joker detectors: the key holds the king-first bit
+  std::vector<uint16_t> index;
+  std::vector<DetectorResults> values;
+};
+
+struct ResultTables {
+  std::vector<uint16_t> index;
+  std::vector<HandResult> values;
+};
+
+// What a lookup reads, per variant.
 struct VariantTables {
-  int32_t wild = 0;
-  const Table<DetectorResults>* detectors = nullptr;
-  Table<HandResult> results;
+  const CardWords* words = nullptr;
+  bool order = false;
+  const uint16_t* detector_index = nullptr;
+  const DetectorResults* detectors = nullptr;
+  const uint16_t* result_index = nullptr;
+  const HandResult* results = nullptr;
 };
 
 struct AllTables {
-  std::array<std::once_flag, DETECTOR_KINDS> detector_once;
-  std::array<Table<DetectorResults>, DETECTOR_KINDS> detectors;
+  std::once_flag rows_once;
+  std::array<std::once_flag, DETECTOR_KINDS> kind_once;
+  std::array<KindTables, DETECTOR_KINDS> kinds;
   std::array<std::once_flag, VARIANT_COUNT> variant_once;
+  std::array<ResultTables, VARIANT_COUNT> results;
   std::array<VariantTables, VARIANT_COUNT> variants;
 };
 
@@ -178,45 +354,69 @@ AllTables& tables() {
   return *all;
 }
 
-// A representative of each kind for the detectors: a variant of that kind.
-VariantId variant_of_kind(DetectorKind kind) {
-  switch (kind) {
-    case DetectorKind::deuces:
-      return VariantId::DEUCES_WILD;
-    case DetectorKind::deuces_and_aces:
-      return VariantId::SUPER_BONUS_DEUCES;
-    case DetectorKind::sevens:
-      return VariantId::SEVENS_WILD;
-    case DetectorKind::jokers:
-      return VariantId::JOKER_POKER;
-    case DetectorKind::natural:
-      break;
-  }
-  return VariantId::JACK_OR_BETTER;
+// The key of a hand the tables are built from (every card in range).
+uint32_t build_key(const HandSlots& hand, const CardWords& words, bool order) {
+  uint32_t key = 0;
+  if (!hand_key(hand, words, key)) throw std::logic_error("representative hand out of range");
+  return order ? key + king_first(hand) : key;
 }
 
-const Table<DetectorResults>& detector_table(DetectorKind kind) {
+const KindTables& kind_tables(DetectorKind kind) {
   AllTables& all = tables();
+  std::call_once(all.rows_once, pack_rows);
   const auto k = static_cast<size_t>(kind);
-  std::call_once(all.detector_once[k], [&] {
+  std::call_once(all.kind_once[k], [&] {
     const VariantId variant = variant_of_kind(kind);
-    const int32_t wild = key_wild_rank(variant);
-    Table<DetectorResults>& table = all.detectors[k];
-    for_each_representative(deals_jokers(variant), wild, [&](const HandSlots& hand) {
-      table.put(hand_key(hand, wild), run_detectors(hand, variant), same_detectors);
+    const CardWords& words = words_of(variant);
+    KindTables& t = all.kinds[k];
+    t.order = kind == DetectorKind::jokers;
+    t.index.assign(t.order ? ORDER_KEYS : SUIT_KEYS, UNSET);
+    DetectorValues values;
+    auto put = [&](const HandSlots& hand) {
+      const uint32_t key = build_key(hand, words, t.order);
+      if (t.index[key] == UNSET) t.index[key] = values.add(run_detectors(hand, variant));
+    };
+    for_each_representative(deals_jokers(variant), key_wild_rank(variant), [&](const HandSlots& hand) {
+      put(hand);
+      if (t.order) {
+        // The same cards the other way round: the king-first bit of a hand with both.
+        HandSlots turned = hand;
+        std::reverse(turned.GLB_ARRAY_RANK.begin(), turned.GLB_ARRAY_RANK.end());
+        std::reverse(turned.GLB_ARRAY_SUIT.begin(), turned.GLB_ARRAY_SUIT.end());
+        put(turned);
+      }
     });
+    t.values = values.take();
   });
-  return all.detectors[k];
+  return all.kinds[k];
 }
 
-void build_variant(VariantId variant, VariantTables& t) {
-  t.wild = key_wild_rank(variant);
-  t.detectors = &detector_table(detector_kind(variant));
-  for_each_representative(deals_jokers(variant), t.wild, [&](const HandSlots& hand) {
-    const int key = hand_key(hand, t.wild);
-    const DetectorResults& d = t.detectors->values[t.detectors->index[key]];
-    t.results.put(key, hand_result(hand, d, variant), same_result);
+void build_variant(VariantId variant, ResultTables& r, VariantTables& view) {
+  const KindTables& kind = kind_tables(detector_kind(variant));
+  const CardWords& words = words_of(variant);
+  const bool cards = reads_cards(variant);
+  r.index.assign(SUIT_KEYS, UNSET);
+  ResultValues values;
+  // A row that reads only the detectors is computed once per distinct detector result.
+  std::vector<uint16_t> by_detectors(kind.values.size(), UNSET);
+  for_each_representative(deals_jokers(variant), key_wild_rank(variant), [&](const HandSlots& hand) {
+    const uint32_t key = build_key(hand, words, false);
+    if (r.index[key] != UNSET) return;
+    const uint16_t d = kind.index[kind.order ? key + king_first(hand) : key];
+    if (cards) {
+      r.index[key] = values.add(hand_result(hand, kind.values[d], variant));
+    } else {
+      if (by_detectors[d] == UNSET) by_detectors[d] = values.add(hand_result(hand, kind.values[d], variant));
+      r.index[key] = by_detectors[d];
+    }
   });
+  r.values = values.take();
+  view.words = &words;
+  view.order = kind.order;
+  view.detector_index = kind.index.data();
+  view.detectors = kind.values.data();
+  view.result_index = r.index.data();
+  view.results = r.values.data();
 }
 
 // The tables of each variant once built; looked up on every evaluation without a lock.
@@ -227,49 +427,57 @@ const VariantTables& variant_tables(VariantId variant) {
   if (const VariantTables* t = ready[v].load(std::memory_order_acquire)) return *t;
   AllTables& all = tables();
   std::call_once(all.variant_once[v], [&] {
-    build_variant(variant, all.variants[v]);
+    build_variant(variant, all.results[v], all.variants[v]);
     ready[v].store(&all.variants[v], std::memory_order_release);
   });
   return all.variants[v];
 }
 
-// The one detector that reads the places in order: with one joker, the first king or ace.
-void complete_detectors(DetectorResults& d, const HandSlots& hand, VariantId variant) {
-  if (deals_jokers(variant)) d.king_or_ace_with_joker = check_kings_aces_or_better_jokered(hand, d.jokers.count);
+// The detector chain, for a hand no game can hold.
+const DetectorResults& chain_detectors(const HandSlots& hand, VariantId variant) {
+  thread_local DetectorResults chain;
+  chain = run_detectors(hand, variant);
+  return chain;
+}
+
+const HandResult& chain_result(const HandSlots& hand, const DetectorResults& d, VariantId variant) {
+  thread_local HandResult chain;
+  chain = hand_result(hand, d, variant);
+  return chain;
 }
 
 }  // namespace
 
-DetectorResults fast_detectors(const HandSlots& hand, VariantId variant) {
+const DetectorResults& fast_detectors(const HandSlots& hand, VariantId variant) {
   const VariantTables& t = variant_tables(variant);
-  const int key = hand_key(hand, t.wild);
-  if (key < 0 || t.detectors->index[key] == UNSET) return run_detectors(hand, variant);
-  DetectorResults d = t.detectors->values[t.detectors->index[key]];
-  complete_detectors(d, hand, variant);
-  return d;
+  uint32_t key = 0;
+  if (hand_key(hand, *t.words, key)) {
+    const uint16_t d = t.detector_index[t.order ? key + king_first(hand) : key];
+    if (d != UNSET) return t.detectors[d];
+  }
+  return chain_detectors(hand, variant);
 }
 
 const HandResult& fast_hand_result(const HandSlots& hand, VariantId variant) {
   const VariantTables& t = variant_tables(variant);
-  const int key = hand_key(hand, t.wild);
-  if (key >= 0 && t.results.index[key] != UNSET) return t.results.values[t.results.index[key]];
-  // A hand no game can hold (a card twice, a rank or suit out of range): the detector chain.
-  thread_local HandResult chain;
-  chain = hand_result(hand, run_detectors(hand, variant), variant);
-  return chain;
+  uint32_t key = 0;
+  if (hand_key(hand, *t.words, key)) {
+    const uint16_t r = t.result_index[key];
+    if (r != UNSET) return t.results[r];
+  }
+  return chain_result(hand, run_detectors(hand, variant), variant);
 }
 
 Evaluation evaluate(const HandSlots& hand, VariantId variant) {
   const VariantTables& t = variant_tables(variant);
-  const int key = hand_key(hand, t.wild);
-  if (key < 0 || t.results.index[key] == UNSET) {
-    Evaluation chain{run_detectors(hand, variant), {}};
-    chain.result = hand_result(hand, chain.detectors, variant);
-    return chain;
+  uint32_t key = 0;
+  if (hand_key(hand, *t.words, key)) {
+    const uint16_t d = t.detector_index[t.order ? key + king_first(hand) : key];
+    const uint16_t r = t.result_index[key];
+    if (d != UNSET && r != UNSET) return {t.detectors[d], t.results[r]};
   }
-  Evaluation e{t.detectors->values[t.detectors->index[key]], t.results.values[t.results.index[key]]};
-  complete_detectors(e.detectors, hand, variant);
-  return e;
+  const DetectorResults& d = chain_detectors(hand, variant);
+  return {d, chain_result(hand, d, variant)};
 }
 
 void build_evaluation_tables() {
@@ -278,12 +486,10 @@ void build_evaluation_tables() {
 
 size_t evaluation_tables_bytes() {
   const AllTables& all = tables();
-  size_t bytes = 0;
-  for (const auto& t : all.detectors)
-    if (!t.values.empty()) bytes += t.index.size() * sizeof(uint16_t) + t.values.size() * sizeof(DetectorResults);
-  for (const auto& v : all.variants)
-    if (!v.results.values.empty())
-      bytes += v.results.index.size() * sizeof(uint16_t) + v.results.values.size() * sizeof(HandResult);
+  size_t bytes = sizeof(row_offset);
+  for (const auto& t : all.kinds)
+    bytes += t.index.size() * sizeof(uint16_t) + t.values.size() * sizeof(DetectorResults);
+  for (const auto& r : all.results) bytes += r.index.size() * sizeof(uint16_t) + r.values.size() * sizeof(HandResult);
   return bytes;
 }
 

@@ -66,7 +66,7 @@ HandResult hand_result(const HandSlots& hand, const DetectorResults& d, VariantI
   return {};
 }
 
-HandResult hand_result(const HandSlots& hand, VariantId variant) { return fast_hand_result(hand, variant); }
+const HandResult& hand_result(const HandSlots& hand, VariantId variant) { return fast_hand_result(hand, variant); }
 
 HandResult hand_result_by_detectors(const HandSlots& hand, VariantId variant) {
   using F = ResultsFamily;

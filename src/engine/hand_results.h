@@ -94,10 +94,17 @@ HandResult results_joker_poker(const HandSlots& hand, VariantId variant);
 
 // Dispatch by the variant's family; `detectors` must be run_detectors(hand, variant).
 HandResult hand_result(const HandSlots& hand, const DetectorResults& detectors, VariantId variant);
-// The same by the precomputed tables (see fast_evaluation.h): what the game uses.
-HandResult hand_result(const HandSlots& hand, VariantId variant);
+// The same by the precomputed tables (see fast_evaluation.h): what the game uses. The row is the
+// table's own (or, for a hand no game can hold, valid until the next evaluation on this thread).
+const HandResult& hand_result(const HandSlots& hand, VariantId variant);
 // The same by running the detector chain on the hand: the reference the tables are built from.
 HandResult hand_result_by_detectors(const HandSlots& hand, VariantId variant);
+
+// The detectors' results and the pay row of one hand, as the game's evaluation uses them.
+struct Evaluation {
+  const DetectorResults& detectors;
+  const HandResult& result;
+};
 
 // The progressive jackpot is paid instead of the row: a natural royal flush played with three
 // or more coins, never in the lucky-clover game or the tournament.

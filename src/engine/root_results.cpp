@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/game_root.h"
-#include "engine/fast_evaluation.h"
 #include "engine/pay_tables.h"
 #include "platform/numbers.h"
 
@@ -172,49 +171,48 @@ void GAME_ROOT::apply_hand_result(const engine::HandResult& result, engine::Resu
   INCREASE_STAR_AMOUNT();
 }
 
-// Each family's row comes from the evaluation tables, which hold exactly what its detectors
-// give (a wild card stands for the card that pays best); the detectors passed in are the same
-// hand's.
-void GAME_ROOT::RESULTS_GAMEPLAY_CLASSIC(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_CLASSIC);
+// Each family's row comes with the hand's detectors from the evaluation tables, which hold
+// exactly what its detectors give (a wild card stands for the card that pays best).
+void GAME_ROOT::RESULTS_GAMEPLAY_CLASSIC(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_CLASSIC);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_WHITE_HOT_ACES(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_WHITE_HOT_ACES);
+void GAME_ROOT::RESULTS_GAMEPLAY_WHITE_HOT_ACES(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_WHITE_HOT_ACES);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_TEN_OR_BETTER(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_TEN_OR_BETTER);
+void GAME_ROOT::RESULTS_GAMEPLAY_TEN_OR_BETTER(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_TEN_OR_BETTER);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS);
+void GAME_ROOT::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_FACES(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_ACES_AND_FACES);
+void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_FACES(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_ACES_AND_FACES);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS);
+void GAME_ROOT::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_NEVADA_BONUS(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_NEVADA_BONUS);
+void GAME_ROOT::RESULTS_GAMEPLAY_NEVADA_BONUS(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_NEVADA_BONUS);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_EIGHTS(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_ACES_AND_EIGHTS);
+void GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_EIGHTS(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_ACES_AND_EIGHTS);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_DEUCES_WILD(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_DEUCES_WILD);
+void GAME_ROOT::RESULTS_GAMEPLAY_DEUCES_WILD(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_DEUCES_WILD);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES);
+void GAME_ROOT::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES);
 }
 
-void GAME_ROOT::RESULTS_GAMEPLAY_JOKER_POKER(const engine::DetectorResults& /*detectors*/) {
-  apply_hand_result(engine::fast_hand_result(hand_slots(), current_variant()), F::RESULTS_GAMEPLAY_JOKER_POKER);
+void GAME_ROOT::RESULTS_GAMEPLAY_JOKER_POKER(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, F::RESULTS_GAMEPLAY_JOKER_POKER);
 }

@@ -5,9 +5,8 @@
 
 // A lucky-clover hand: the Jacks-or-Better chain on the clover table, announced on the dealt
 // hand and paid or booked on the final one (a loss still feeds the jackpot at denomination 1).
-void GAME_ROOT::RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::DetectorResults& detectors) {
-  apply_hand_result(engine::results_lucky_clover(detectors, current_variant()),
-                    engine::ResultsFamily::RESULTS_GAMEPLAY_LUCKY_CLOVER);
+void GAME_ROOT::RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, engine::ResultsFamily::RESULTS_GAMEPLAY_LUCKY_CLOVER);
 }
 
 // The row is paid whatever the coins (a royal flush never takes the jackpot here); the wallet

@@ -4,9 +4,8 @@
 #include "core/game_root.h"
 #include "platform/numbers.h"
 
-void GAME_ROOT::RESULTS_GAMEPLAY_TOURNAMENT(const engine::DetectorResults& detectors) {
-  apply_hand_result(engine::results_tournament(detectors, current_variant()),
-                    engine::ResultsFamily::RESULTS_GAMEPLAY_TOURNAMENT);
+void GAME_ROOT::RESULTS_GAMEPLAY_TOURNAMENT(const engine::Evaluation& hand) {
+  apply_hand_result(hand.result, engine::ResultsFamily::RESULTS_GAMEPLAY_TOURNAMENT);
 }
 
 void GAME_ROOT::pay_tournament_win(double pay, int32_t row) {

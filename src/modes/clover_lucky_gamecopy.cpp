@@ -51,6 +51,8 @@ void clover_lucky_gamecopy::UPDATE_GAUGE_POSING() {
   if (bar && mask) {
     const double mask_w = mask->width();
     bar->x = unlocked ? mask->x + mask_w : mask->x + amount * mask_w / clover_full_mark;
+    // The clip follows the mask, not the moved bar.
+    bar->maskRect = bar->local_matrix().inverted().apply(mask->bounds_in(this));
   }
   if (DisplayObject* b = getChildByName("ready_go")) b->visible = unlocked;
   if (DisplayObject* b = getChildByName("more_chance_win")) b->visible = !unlocked;

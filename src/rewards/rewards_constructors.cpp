@@ -16,13 +16,14 @@ void GAME_ROOT::CONSTRUCT_POPUP_BONUS_CONNECTION() {
 }
 
 void GAME_ROOT::CONSTRUCT_Popup_info_flash_piggy() {
-  open_flash_notice<POPUP_info_flash_piggy>(*this, "popup_info_flash_piggy");
+  open_flash_notice<POPUP_info_flash_piggy>(*this, display_name_of<POPUP_info_flash_piggy>());
 }
 
 void GAME_ROOT::CONSTRUCT_Popup_Stats_mission() { open_screen<POPUP_Stat_Mission>(*this, WhenOpen::Nothing); }
 
 void GAME_ROOT::CONSTRUCT_popup_info_jackpot_piggy_clover() {
-  open_screen<POPUP_info_jackpot_piggy_clover>(*this, "popup_info_jackpot_piggy_clover", WhenOpen::Nothing,
+  // At 0,0 on top; an open screen is raised over what was opened after it, not built again.
+  open_screen<POPUP_info_jackpot_piggy_clover>(*this, WhenOpen::ReorderAndRaise,
                                                [this](auto& s) { s.price_piggy_bank = GLB_PIGGY_IAP_price; });
 }
 

@@ -113,15 +113,3 @@ private:
   bool closing_ = false;
   bool closed_ = false;
 };
-
-// A stand-in for a screen whose own behaviour is built elsewhere: the modal backdrop, the box
-// (from the catalogue when the screen's symbol exists) and a close button that closes it.
-class PlaceholderScreen : public Screen {
-public:
-  PlaceholderScreen(std::string class_name, std::string close_name)
-      : Screen(class_name, class_name), close_name_(std::move(close_name)) {}
-  void setup() override { setup_modal(close_name_); }
-
-private:
-  std::string close_name_;
-};

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "brute_force.h"
 
@@ -77,15 +78,35 @@ TEST_P(FastEvaluation, EveryHandMatchesTheDetectorChain) {
 INSTANTIATE_TEST_SUITE_P(AllVariants, FastEvaluation, ::testing::ValuesIn(ALL_VARIANTS),
                          [](const auto& info) { return std::string(variant_text(info.param)); });
 
-// A hand no game can hold still gets the chain's answer.
+// A hand no game can hold still gets the chain's answer: ranks and suits out of range (one
+// bit past the range too), five cards of one rank, a card twice, a joker outside the joker
+// variants.
 TEST(FastEvaluationEdges, OutOfRangeAndRepeatedCardsFallBackToTheChain) {
-  const HandSlots odd = make_hand({Card{0, 0}, Card{15, 2}, Card{3, 7}, Card{4, 1}, Card{5, -1}});
-  const HandSlots twice = make_hand({Card{1, 0}, Card{1, 0}, Card{1, 0}, Card{1, 0}, Card{1, 0}});
+  const std::vector<HandSlots> hands = {
+      make_hand({Card{0, 0}, Card{15, 2}, Card{3, 7}, Card{4, 1}, Card{5, -1}}),
+      make_hand({Card{1, 0}, Card{1, 0}, Card{1, 0}, Card{1, 0}, Card{1, 0}}),
+      make_hand({Card{1, 0}, Card{1, 1}, Card{1, 2}, Card{1, 3}, Card{1, 0}}),
+      make_hand({Card{14, 0}, Card{14, 1}, Card{14, 2}, Card{14, 3}, Card{14, 1}}),
+      make_hand({Card{1, 0}, Card{1, 0}, Card{13, 1}, Card{12, 2}, Card{11, 3}}),
+      make_hand({Card{10, 2}, Card{11, 2}, Card{12, 2}, Card{13, 2}, Card{13, 2}}),
+      make_hand({Card{14, 0}, Card{13, 0}, Card{12, 0}, Card{11, 0}, Card{10, 0}}),
+      make_hand({Card{15, 0}, Card{13, 0}, Card{12, 0}, Card{11, 0}, Card{10, 0}}),
+      make_hand({Card{16, 0}, Card{13, 0}, Card{12, 0}, Card{11, 0}, Card{10, 0}}),
+      make_hand({Card{1, 4}, Card{13, 0}, Card{12, 0}, Card{11, 0}, Card{10, 0}}),
+      make_hand({Card{-1, 0}, Card{13, 0}, Card{12, 0}, Card{11, 0}, Card{10, 0}}),
+      make_hand({Card{2, 0}, Card{13, 0}, Card{12, 0}, Card{11, 0}, Card{10, 0x40000000}}),
+  };
   for (VariantId variant : ALL_VARIANTS)
-    for (const HandSlots& hand : {odd, twice}) {
-      EXPECT_TRUE(same(fast_hand_result(hand, variant), hand_result_by_detectors(hand, variant)))
+    for (const HandSlots& hand : hands) {
+      const DetectorResults chain_detectors = run_detectors(hand, variant);
+      const HandResult chain_result = hand_result_by_detectors(hand, variant);
+      EXPECT_TRUE(same(fast_hand_result(hand, variant), chain_result))
           << variant_text(variant) << " " << describe(hand);
-      EXPECT_TRUE(same(fast_detectors(hand, variant), run_detectors(hand, variant)));
+      EXPECT_TRUE(same(fast_detectors(hand, variant), chain_detectors))
+          << variant_text(variant) << " " << describe(hand);
+      const Evaluation both = evaluate(hand, variant);
+      EXPECT_TRUE(same(both.detectors, chain_detectors) && same(both.result, chain_result))
+          << variant_text(variant) << " " << describe(hand);
     }
 }
 

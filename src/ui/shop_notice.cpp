@@ -1,10 +1,10 @@
-#include "services/popup_missing_credit.h"
+#include "ui/shop_notice.h"
 
 #include "core/game_root.h"
 
-void POPUP_missing_credit::setup() {
-  close_ = close_button("Btn_info_miss_credit_Close");
-  on_tap(close_, [this] { kill(); });
+void ShopNotice::setup() {
+  close_ = close_button(close_name_);
+  on_tap(close_, [this] { dismiss(); });
   layout_backdrop(0.6);
   if (GAME_ROOT* r = root()) r->SHOW_AD_BANNER_NOW();
   layout_box();
@@ -13,13 +13,13 @@ void POPUP_missing_credit::setup() {
       need("UI_box/Btn_close_goto_iap"), [this] { Close_and_goto_IAP(); }, Feedback::Bounce);
 }
 
-void POPUP_missing_credit::Close_and_goto_IAP() {
+void ShopNotice::Close_and_goto_IAP() {
   if (GAME_ROOT* r = root()) r->CONSTRUCT_POPUP_IAP();
-  kill();
+  dismiss();
 }
 
-// The banner shows exactly while the prompt is open.
-void POPUP_missing_credit::on_closing() {
+// The banner shows exactly while the notice is open.
+void ShopNotice::on_closing() {
   if (GAME_ROOT* r = root()) r->HIDE_AD_BANNER_NOW();
   if (close_) close_->visible = false;
 }
