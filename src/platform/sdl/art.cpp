@@ -42,7 +42,7 @@ uint64_t rasterise_count = 0;
 constexpr int buckets_per_octave = 4;
 // Rasterised pictures kept, at most; past it the least recently asked for go (a window
 // resized again and again would otherwise keep every size it passed through).
-constexpr size_t max_raster_bytes = size_t{64} << 20;
+constexpr size_t max_raster_bytes = size_t{32} << 20;
 size_t raster_bytes = 0;
 uint64_t raster_tick = 0;
 

@@ -1,6 +1,7 @@
 #include "platform/sdl/desktop.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <algorithm>
 #include <chrono>
@@ -252,6 +253,13 @@ public:
       }
       if (s_.stage->dirty) redraw_ = true;
       if (redraw_ && !minimised_ && t - last_frame_ >= frame_ms_ - 1) draw(t);
+      if (trace_memory_ && t - last_report_ >= 2000) {
+        last_report_ = t;
+        struct mallinfo2 mi = mallinfo2();
+        std::fprintf(stderr, "memory:%s heap %.1f MB in use, %.1f MB free\n", tree_->memory_report().c_str(),
+                     static_cast<double>(mi.uordblks + mi.hblkhd) / (1 << 20),
+                     static_cast<double>(mi.fordblks) / (1 << 20));
+      }
     }
   }
 
@@ -456,12 +464,18 @@ private:
   double frame_ms_ = default_frame_ms;
   bool running_ = true, redraw_ = true, minimised_ = false, force_ = true, first_drawn_ = false;
   bool finger_down_ = false;
+  const bool trace_memory_ = SDL_getenv("VP_TRACE_MEMORY") != nullptr;
+  double last_report_ = 0;
   SDL_FingerID finger_id_ = 0;
 };
 
 }  // namespace
 
 int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& options) {
+  // Pictures, textures and frame buffers are large blocks made and freed as screens come and
+  // go: taken from the system one by one, they go back to it when freed, instead of staying
+  // with the process as free heap between blocks still in use.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   start_mark("video: starting");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "platform/sdl/art.h"
 #include "platform/sdl/color.h"
@@ -53,7 +55,50 @@ void TreeRenderer::drop_textures() {
   for (auto& [key, t] : tinted_) SDL_DestroyTexture(t.texture);
   textures_.clear();
   tinted_.clear();
+  texture_bytes_ = tinted_bytes_ = 0;
 }
+
+namespace {
+size_t image_bytes(const ImagePtr& image) {
+  return image ? static_cast<size_t>(image->w()) * static_cast<size_t>(image->h()) * 4 : 0;
+}
+template <class Map>
+size_t images_in(const Map& map) {
+  size_t n = 0;
+  for (const auto& [key, e] : map) n += image_bytes(e.image);
+  return n;
+}
+std::string megabytes(const char* what, size_t bytes, size_t count) {
+  char line[96];
+  std::snprintf(line, sizeof line, " %s %.1f MB/%zu", what, static_cast<double>(bytes) / (1 << 20), count);
+  return line;
+}
+}  // namespace
+
+std::string TreeRenderer::memory_report() const {
+  return megabytes("textures", texture_bytes_, textures_.size()) + megabytes("tinted", tinted_bytes_, tinted_.size()) +
+         megabytes("subtrees", stats_.cache_bytes, nodes_.size()) +
+         megabytes("texts", images_in(texts_), texts_.size()) +
+         megabytes("shapes", images_in(shapes_), shapes_.size()) +
+         megabytes("halos", images_in(halos_), halos_.size()) +
+         megabytes("turned", images_in(turned_), turned_.size()) +
+         megabytes("pixels", images_in(pixels_), pixels_.size()) + megabytes("rasters", art_raster_bytes(), 0);
+}
+
+template <class Map>
+void TreeRenderer::bound_textures(Map& map, size_t& bytes, size_t limit) {
+  while (bytes > limit) {
+    auto oldest = map.end();
+    for (auto it = map.begin(); it != map.end(); ++it)
+      if (it->second.used < frame_ && (oldest == map.end() || it->second.used < oldest->second.used)) oldest = it;
+    if (oldest == map.end()) return;
+    SDL_DestroyTexture(oldest->second.texture);
+    bytes -= std::min(bytes, oldest->second.bytes);
+    map.erase(oldest);
+  }
+}
+template void TreeRenderer::bound_textures(std::map<uint64_t, Texture>&, size_t&, size_t);
+template void TreeRenderer::bound_textures(std::map<TintKey, Texture>&, size_t&, size_t);
 
 void TreeRenderer::end_frame() {
   ++frame_;
@@ -61,6 +106,9 @@ void TreeRenderer::end_frame() {
   auto release = [](Texture& t) { SDL_DestroyTexture(t.texture); };
   evict_unused(textures_, frame_, sweep, +release);
   evict_unused(tinted_, frame_, sweep, +release);
+  texture_bytes_ = tinted_bytes_ = 0;
+  for (const auto& [id, t] : textures_) texture_bytes_ += t.bytes;
+  for (const auto& [key, t] : tinted_) tinted_bytes_ += t.bytes;
   evict_unused<decltype(texts_)>(texts_, frame_, sweep, nullptr);
   evict_unused<decltype(pixels_)>(pixels_, frame_, sweep, nullptr);
   evict_unused<decltype(halos_)>(halos_, frame_, sweep, nullptr);

@@ -46,6 +46,8 @@ public:
   // Draws `object` with `m` in place of its own position, scale and rotation (its colour
   // transform, mask and filters still apply). The target is not cleared.
   void draw_object_content(const DisplayObject& object, const Matrix& m);
+  // Bytes held by each of the caches, one line (for tracing memory).
+  std::string memory_report() const;
   // Forgets every texture (the device lost them).
   void drop_textures();
   // Ends a frame: textures unused for a while are released.
@@ -61,6 +63,7 @@ private:
   struct Texture {
     SDL_Texture* texture = nullptr;
     uint64_t used = 0;
+    size_t bytes = 0;
   };
   struct TextEntry {
     ImagePtr image;
@@ -175,6 +178,11 @@ private:
   bool clip_known_ = false;
   std::map<uint64_t, Texture> textures_;
   std::map<TintKey, Texture> tinted_;
+  size_t texture_bytes_ = 0, tinted_bytes_ = 0;  // held by textures_ and tinted_
+  // Keeps the textures of `map` within `limit` bytes: the least recently used go first, never
+  // one used in this frame.
+  template <class Map>
+  void bound_textures(Map& map, size_t& bytes, size_t limit);
   std::map<TextKey, TextEntry> texts_;
   std::map<const Bitmap*, PixelEntry> pixels_;
   std::map<HaloKey, HaloEntry> halos_;

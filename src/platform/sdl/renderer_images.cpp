@@ -12,6 +12,8 @@ namespace {
 constexpr int max_text_px = 512;
 constexpr int max_bitmap_side = 16384;
 constexpr size_t max_turned_pixels = size_t{16} << 20;  // 64 MB of resampled pictures
+constexpr size_t max_texture_bytes = size_t{32} << 20;  // pictures uploaded for drawing
+constexpr size_t max_tinted_bytes = size_t{12} << 20;   // pictures with their colours baked in
 
 bool needs_baking(const ColorTransform& ct) {
   return ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0 ||
@@ -96,7 +98,10 @@ SDL_Texture* TreeRenderer::texture_for(const ImagePtr& image) {
   }
   SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, image->surface);
   if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-  textures_[image->id] = {t, frame_};
+  size_t bytes = t ? static_cast<size_t>(image->w()) * static_cast<size_t>(image->h()) * 4 : 0;
+  textures_[image->id] = {t, frame_, bytes};
+  texture_bytes_ += bytes;
+  bound_textures(textures_, texture_bytes_, max_texture_bytes);
   return t;
 }
 
@@ -120,7 +125,11 @@ SDL_Texture* TreeRenderer::tinted_texture_for(const ImagePtr& image, const Color
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
   }
-  tinted_[key] = {t, frame_};
+  size_t bytes = t ? static_cast<size_t>(image->w()) * static_cast<size_t>(image->h()) * 4 : 0;
+  tinted_[key] = {t, frame_, bytes};
+  tinted_bytes_ += bytes;
+  // A fade or flash tints the same pictures anew every frame: only a few of those are kept.
+  bound_textures(tinted_, tinted_bytes_, max_tinted_bytes);
   return t;
 }
 
