@@ -38,6 +38,7 @@ std::vector<DisplayArea> display_areas() {
 }
 constexpr double network_check_ms = 5000;
 constexpr double http_poll_ms = 15;
+constexpr double trim_period_ms = 5000;
 
 class Window {
 public:
@@ -253,6 +254,11 @@ public:
       }
       if (s_.stage->dirty) redraw_ = true;
       if (redraw_ && !minimised_ && t - last_frame_ >= frame_ms_ - 1) draw(t);
+      // Freed pictures leave free pages between blocks still in use: given back now and then.
+      if (t - last_trim_ >= trim_period_ms) {
+        last_trim_ = t;
+        malloc_trim(0);
+      }
       if (trace_memory_ && t - last_report_ >= 2000) {
         last_report_ = t;
         struct mallinfo2 mi = mallinfo2();
@@ -465,7 +471,7 @@ private:
   bool running_ = true, redraw_ = true, minimised_ = false, force_ = true, first_drawn_ = false;
   bool finger_down_ = false;
   const bool trace_memory_ = SDL_getenv("VP_TRACE_MEMORY") != nullptr;
-  double last_report_ = 0;
+  double last_report_ = 0, last_trim_ = 0;
   SDL_FingerID finger_id_ = 0;
 };
 

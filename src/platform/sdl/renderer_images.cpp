@@ -11,7 +11,7 @@ namespace {
 
 constexpr int max_text_px = 512;
 constexpr int max_bitmap_side = 16384;
-constexpr size_t max_turned_pixels = size_t{16} << 20;  // 64 MB of resampled pictures
+constexpr size_t max_turned_pixels = size_t{4} << 20;   // 16 MB of resampled pictures
 constexpr size_t max_texture_bytes = size_t{32} << 20;  // pictures uploaded for drawing
 constexpr size_t max_tinted_bytes = size_t{12} << 20;   // pictures with their colours baked in
 
