@@ -74,15 +74,23 @@ void BM_TableFramesNoCache(benchmark::State& state) { table_frames(state, false)
 BENCHMARK(BM_TableFrames)->Unit(benchmark::kMillisecond)->Iterations(900);
 BENCHMARK(BM_TableFramesNoCache)->Unit(benchmark::kMillisecond)->Iterations(900);
 
-void BM_LobbyFrames(benchmark::State& state) {
+void lobby_frames(benchmark::State& state, bool culling) {
   Game g;
   OffscreenRenderer renderer(1136, 640);
+  renderer.set_hidden_culling(culling);
+  RenderStats before = renderer.stats();
   for (auto _ : state) {
     Game::advance(16);
     renderer.draw(*services().stage);
   }
+  RenderStats after = renderer.stats();
+  state.counters["pieces"] = static_cast<double>(after.leaf_draws - before.leaf_draws) / 600;
+  state.counters["copies"] = static_cast<double>(after.cache_hits - before.cache_hits) / 600;
 }
+void BM_LobbyFrames(benchmark::State& state) { lobby_frames(state, true); }
+void BM_LobbyFramesAllLayers(benchmark::State& state) { lobby_frames(state, false); }
 BENCHMARK(BM_LobbyFrames)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_LobbyFramesAllLayers)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
 

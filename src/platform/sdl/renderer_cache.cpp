@@ -245,8 +245,6 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
     for (size_t i = from; i < children.size(); ++i)
       if (children[i]) draw_node(*children[i], s, nullptr);
   };
-  // Beneath a child that hides the whole view nothing is drawn: no base to keep.
-  if (size_t shown = first_shown(sprite, s); shown > 0) return draw_rest(shown);
   std::vector<uint64_t> sigs;
   sigs.reserve(children.size());
   for (const DisplayPtr& child : children) {
@@ -329,6 +327,9 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
     }
   }
   nodes_[&sprite].base_seen = sig;
+  // Until there is a base, what lies beneath a child that hides the whole view is left out
+  // (the first frame does not wait for pictures nobody sees).
+  if (size_t shown = first_shown(sprite, s); shown > 0) return draw_rest(shown);
   if (g) draw_graphics(*g, s);
   draw_rest(0);
 }
