@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -77,33 +78,47 @@ void for_each_multiset(int32_t top, Visit&& visit) {
           for (r[4] = r[3]; r[4] <= top; ++r[4]) visit(r);
 }
 
-// First fit, fullest rows first.
+// First fit, fullest rows first. A row's places are the bits of one word, and so are the used
+// slots from any offset on; an offset that puts the row's lowest place on a used slot is skipped.
 void pack_rows() {
-  std::vector<std::vector<uint32_t>> rows(ROWS);
+  std::vector<uint64_t> rows(ROWS, 0);
   for_each_multiset(JOKER_RANK, [&](const std::array<int32_t, HAND_SIZE>& r) {
     uint32_t weights = 0;
     for (int32_t rank : r) weights += RANK_WEIGHT[rank];
-    rows[weights >> ROW_BITS].push_back(weights & ROW_MASK);
+    const uint64_t place = uint64_t{1} << (weights & ROW_MASK);
+    if (rows[weights >> ROW_BITS] & place) throw std::logic_error("rank weights give two multisets one sum");
+    rows[weights >> ROW_BITS] |= place;
   });
   std::vector<int> order(ROWS);
   for (int i = 0; i < ROWS; ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rows[a].size() > rows[b].size(); });
-  std::vector<bool> used(SLOTS + ROW_MASK + 1, false);
-  uint32_t first_free = 0;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return std::popcount(rows[a]) > std::popcount(rows[b]); });
+  std::vector<uint64_t> used(SLOTS / 64 + 3, 0);
+  auto window = [&](uint32_t offset) {
+    const uint32_t word = offset / 64, shift = offset % 64;
+    return shift == 0 ? used[word] : (used[word] >> shift) | (used[word + 1] << (64 - shift));
+  };
+  // The first free slot from `from` on (SLOTS or more when none is left).
+  auto next_free = [&](uint32_t from) {
+    for (uint32_t word = from / 64; word < used.size(); ++word) {
+      uint64_t free = ~used[word];
+      if (word == from / 64) free &= ~uint64_t{0} << (from % 64);
+      if (free != 0) return word * 64 + static_cast<uint32_t>(std::countr_zero(free));
+    }
+    return static_cast<uint32_t>(used.size() * 64);
+  };
   for (int row : order) {
-    std::vector<uint32_t>& places = rows[row];
-    if (places.empty()) break;
-    std::sort(places.begin(), places.end());
-    for (size_t i = 1; i < places.size(); ++i)
-      if (places[i] == places[i - 1]) throw std::logic_error("rank weights give two multisets one sum");
-    uint32_t offset = first_free > places[0] ? first_free - places[0] : 0;
-    auto fits = [&] {
-      return std::none_of(places.begin(), places.end(), [&](uint32_t p) { return used[offset + p]; });
-    };
-    while (!fits()) ++offset;
-    if (offset + places.back() >= SLOTS) throw std::logic_error("rank weight rows do not pack");
-    for (uint32_t p : places) used[offset + p] = true;
-    while (first_free < SLOTS && used[first_free]) ++first_free;
+    const uint64_t places = rows[row];
+    if (places == 0) break;
+    const auto lowest = static_cast<uint32_t>(std::countr_zero(places));
+    const auto highest = static_cast<uint32_t>(63 - std::countl_zero(places));
+    uint32_t offset = next_free(lowest) - lowest;
+    while (offset + highest < SLOTS && (window(offset) & places) != 0) offset = next_free(offset + lowest + 1) - lowest;
+    if (offset + highest >= SLOTS) throw std::logic_error("rank weight rows do not pack");
+    for (uint64_t bits = places; bits != 0; bits &= bits - 1) {
+      const uint32_t slot = offset + static_cast<uint32_t>(std::countr_zero(bits));
+      used[slot / 64] |= uint64_t{1} << (slot % 64);
+    }
     row_offset[row] = static_cast<uint16_t>(offset);
   }
 }
