@@ -62,8 +62,10 @@ constexpr uint32_t SLOTS = MULTISETS;
 // Written once, before any table is published.
 std::array<uint16_t, ROWS> row_offset{};
 
-// Keys: slot + SLOTS * (2 when all five cards share a suit + 1 when the cards that are not wild
-// share one); the joker detectors add 4 * SLOTS when the first king or ace is a king.
+// Keys: slot + SLOTS * (1 when all five cards share a suit + 2 when the cards that are not wild
+// share one, which only the wild variants count); the joker detectors add 4 * SLOTS when the
+// first king or ace is a king.
+constexpr uint32_t NATURAL_KEYS = 2 * SLOTS;
 constexpr uint32_t SUIT_KEYS = 4 * SLOTS;
 constexpr uint32_t ORDER_KEYS = 2 * SUIT_KEYS;
 constexpr uint16_t UNSET = 0xFFFF;
@@ -143,7 +145,7 @@ inline bool hand_key(const HandSlots& hand, const CardWords& words, uint32_t& ke
   // Exactly one suit among the cards that are not wild.
   const uint32_t present = (naturals | naturals >> 1 | naturals >> 2) & 0x1111;
   const uint32_t naturals_flush = present != 0 && (present & (present - 1)) == 0;
-  key = slot + SLOTS * (flush * 2 + naturals_flush);
+  key = slot + SLOTS * (flush + 2 * naturals_flush);
   return true;
 }
 
@@ -194,6 +196,8 @@ VariantId variant_of_kind(DetectorKind kind) {
 
 // The wild rank that enters the key: jokers count as wild for the suit test too.
 int32_t key_wild_rank(VariantId variant) { return deals_jokers(variant) ? JOKER_RANK : wild_rank(variant); }
+
+uint32_t keys_of(VariantId variant) { return key_wild_rank(variant) == 0 ? NATURAL_KEYS : SUIT_KEYS; }
 
 const CardWords& words_of(VariantId variant) {
   switch (key_wild_rank(variant)) {
@@ -385,7 +389,7 @@ const KindTables& kind_tables(DetectorKind kind) {
     const CardWords& words = words_of(variant);
     KindTables& t = all.kinds[k];
     t.order = kind == DetectorKind::jokers;
-    t.index.assign(t.order ? ORDER_KEYS : SUIT_KEYS, UNSET);
+    t.index.assign(t.order ? ORDER_KEYS : keys_of(variant), UNSET);
     DetectorValues values;
     auto put = [&](const HandSlots& hand) {
       const uint32_t key = build_key(hand, words, t.order);
@@ -410,7 +414,7 @@ void build_variant(VariantId variant, ResultTables& r, VariantTables& view) {
   const KindTables& kind = kind_tables(detector_kind(variant));
   const CardWords& words = words_of(variant);
   const bool cards = reads_cards(variant);
-  r.index.assign(SUIT_KEYS, UNSET);
+  r.index.assign(keys_of(variant), UNSET);
   ResultValues values;
   // A row that reads only the detectors is computed once per distinct detector result.
   std::vector<uint16_t> by_detectors(kind.values.size(), UNSET);
