@@ -69,6 +69,7 @@ constexpr uint32_t NATURAL_KEYS = 2 * SLOTS;
 constexpr uint32_t SUIT_KEYS = 4 * SLOTS;
 constexpr uint32_t ORDER_KEYS = 2 * SUIT_KEYS;
 constexpr uint16_t UNSET = 0xFFFF;
+constexpr uint8_t NO_RESULT = 0xFF;
 
 template <class Visit>
 void for_each_multiset(int32_t top, Visit&& visit) {
@@ -325,12 +326,12 @@ bool same_result(const HandResult& a, const HandResult& b) {
 // Distinct pay results of one variant: a few dozen at most.
 class ResultValues {
 public:
-  uint16_t add(const HandResult& r) {
+  uint8_t add(const HandResult& r) {
     for (size_t i = 0; i < values_.size(); ++i)
-      if (same_result(values_[i], r)) return static_cast<uint16_t>(i);
-    if (values_.size() >= UNSET) throw std::length_error("too many pay results");
+      if (same_result(values_[i], r)) return static_cast<uint8_t>(i);
+    if (values_.size() >= NO_RESULT) throw std::length_error("too many pay results");
     values_.push_back(r);
-    return static_cast<uint16_t>(values_.size() - 1);
+    return static_cast<uint8_t>(values_.size() - 1);
   }
   std::vector<HandResult> take() { return std::move(values_); }
 
@@ -345,7 +346,7 @@ struct KindTables {
 };
 
 struct ResultTables {
-  std::vector<uint16_t> index;
+  std::vector<uint8_t> index;
   std::vector<HandResult> values;
 };
 
@@ -355,7 +356,7 @@ struct VariantTables {
   bool order = false;
   const uint16_t* detector_index = nullptr;
   const DetectorResults* detectors = nullptr;
-  const uint16_t* result_index = nullptr;
+  const uint8_t* result_index = nullptr;
   const HandResult* results = nullptr;
 };
 
@@ -414,18 +415,18 @@ void build_variant(VariantId variant, ResultTables& r, VariantTables& view) {
   const KindTables& kind = kind_tables(detector_kind(variant));
   const CardWords& words = words_of(variant);
   const bool cards = reads_cards(variant);
-  r.index.assign(keys_of(variant), UNSET);
+  r.index.assign(keys_of(variant), NO_RESULT);
   ResultValues values;
   // A row that reads only the detectors is computed once per distinct detector result.
-  std::vector<uint16_t> by_detectors(kind.values.size(), UNSET);
+  std::vector<uint8_t> by_detectors(kind.values.size(), NO_RESULT);
   for_each_representative(deals_jokers(variant), key_wild_rank(variant), [&](const HandSlots& hand) {
     const uint32_t key = build_key(hand, words, false);
-    if (r.index[key] != UNSET) return;
+    if (r.index[key] != NO_RESULT) return;
     const uint16_t d = kind.index[kind.order ? key + king_first(hand) : key];
     if (cards) {
       r.index[key] = values.add(hand_result(hand, kind.values[d], variant));
     } else {
-      if (by_detectors[d] == UNSET) by_detectors[d] = values.add(hand_result(hand, kind.values[d], variant));
+      if (by_detectors[d] == NO_RESULT) by_detectors[d] = values.add(hand_result(hand, kind.values[d], variant));
       r.index[key] = by_detectors[d];
     }
   });
@@ -481,19 +482,22 @@ const HandResult& fast_hand_result(const HandSlots& hand, VariantId variant) {
   const VariantTables& t = variant_tables(variant);
   uint32_t key = 0;
   if (hand_key(hand, *t.words, key)) {
-    const uint16_t r = t.result_index[key];
-    if (r != UNSET) return t.results[r];
+    const uint8_t r = t.result_index[key];
+    if (r != NO_RESULT) return t.results[r];
   }
   return chain_result(hand, run_detectors(hand, variant), variant);
 }
+
+// Declared with the results families; defined here so that the lookup is inlined into it.
+const HandResult& hand_result(const HandSlots& hand, VariantId variant) { return fast_hand_result(hand, variant); }
 
 Evaluation evaluate(const HandSlots& hand, VariantId variant) {
   const VariantTables& t = variant_tables(variant);
   uint32_t key = 0;
   if (hand_key(hand, *t.words, key)) {
     const uint16_t d = t.detector_index[t.order ? key + king_first(hand) : key];
-    const uint16_t r = t.result_index[key];
-    if (d != UNSET && r != UNSET) return {t.detectors[d], t.results[r]};
+    const uint8_t r = t.result_index[key];
+    if (d != UNSET && r != NO_RESULT) return {t.detectors[d], t.results[r]};
   }
   const DetectorResults& d = chain_detectors(hand, variant);
   return {d, chain_result(hand, d, variant)};
@@ -508,7 +512,7 @@ size_t evaluation_tables_bytes() {
   size_t bytes = sizeof(row_offset);
   for (const auto& t : all.kinds)
     bytes += t.index.size() * sizeof(uint16_t) + t.values.size() * sizeof(DetectorResults);
-  for (const auto& r : all.results) bytes += r.index.size() * sizeof(uint16_t) + r.values.size() * sizeof(HandResult);
+  for (const auto& r : all.results) bytes += r.index.size() + r.values.size() * sizeof(HandResult);
   return bytes;
 }
 
