@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: play test bench build configure deps clean
+.PHONY: play test bench build configure deps clean fuzz fuzz-run
 
 play: build
 	$(BUILD_DIR)/videopoker
@@ -28,5 +28,27 @@ configure: deps
 deps:
 	scripts/install-deps
 
+# libFuzzer targets (fuzz/), built with clang in their own folder; `make fuzz-run` runs each on
+# its own core for FUZZ_TIME seconds, from the seed corpus in fuzz/corpus/, keeping what it
+# learns and any crash in $(FUZZ_DIR).
+FUZZ_DIR ?= build-fuzz
+FUZZ_TIME ?= 600
+FUZZ_TARGETS := fuzz_store fuzz_settings fuzz_script_line
+
+FUZZ_CXX ?= clang++
+
+fuzz: deps
+	@[ -f $(FUZZ_DIR)/CMakeCache.txt ] || cmake -S . -B $(FUZZ_DIR) -DCMAKE_CXX_COMPILER=$(FUZZ_CXX) -DVP_FUZZ=ON \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_DIR) -j$(JOBS) --target $(FUZZ_TARGETS)
+
+fuzz-run: fuzz
+	@set -e; for target in $(FUZZ_TARGETS); do \
+	  name=$${target#fuzz_}; mkdir -p $(FUZZ_DIR)/corpus/$$name $(FUZZ_DIR)/crashes/$$name; \
+	  (cd $(FUZZ_DIR) && nice ./$$target -max_total_time=$(FUZZ_TIME) -dict=$(CURDIR)/fuzz/$$name.dict \
+	    -artifact_prefix=crashes/$$name/ corpus/$$name $(CURDIR)/fuzz/corpus/$$name >$$target.log 2>&1; \
+	    echo "$$target: exit $$? ($$(grep -a -o 'Done [0-9]* runs' $$target.log || echo 'see $(FUZZ_DIR)/'$$target.log))") & \
+	done; wait
+
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan $(FUZZ_DIR)

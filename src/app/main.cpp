@@ -5,13 +5,16 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/script_runner.h"
 #include "core/game_root.h"
 #include "core/start.h"
+#include "engine/fast_evaluation.h"
 #include "platform/files.h"
 #include "platform/sdl/backends.h"
 #include "platform/sdl/desktop.h"
+#include "platform/sdl/start_trace.h"
 #include "platform/services.h"
 
 namespace {
@@ -25,6 +28,7 @@ void usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  start_mark("main");
   bool headless = false;
   ScriptOptions options;
   for (int i = 1; i < argc; ++i) {
@@ -72,15 +76,26 @@ int main(int argc, char** argv) {
   Services& sv = install_headless_services(options.data_dir, now);
   sv.random.seed(entropy_seed());  // a different deal at every launch
   install_desktop_backends(sv);
+  start_mark("services: installed");
   if (!options.runtime.empty()) sv.runtime.version = options.runtime;
   // In the window the simulated ads answer by themselves (a phone runtime shows them).
   if (auto* ads = dynamic_cast<SimulatedAdService*>(sv.ads.get())) ads->answer_by_itself(true);
+  // Hands are evaluated by lookup in tables built once per run, on first use. The window
+  // builds them beside the game once its first frame is up, so neither that frame nor the
+  // first deal waits for them.
+  std::thread tables;
+  DesktopOptions window;
+  window.after_first_frame = [&] { tables = std::thread([] { engine::build_evaluation_tables(); }); };
   std::shared_ptr<GAME_ROOT> root;
-  int status = run_desktop(sv, [&] {
-    root = std::make_shared<GAME_ROOT>();
-    sv.stage->addChild(root);
-    start_game(*root);
-  });
+  int status = run_desktop(
+      sv,
+      [&] {
+        root = std::make_shared<GAME_ROOT>();
+        sv.stage->addChild(root);
+        start_game(*root);
+      },
+      window);
+  if (tables.joinable()) tables.join();
   root.reset();
   reset_services();
   return status;

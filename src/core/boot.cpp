@@ -2,7 +2,6 @@
 #include "core/game_root.h"
 #include "core/platform_identity.h"
 #include "core/root_guard.h"
-#include "engine/fast_evaluation.h"
 #include "platform/services.h"
 #include "platform/store.h"
 #include "ui/root_names.h"
@@ -33,7 +32,6 @@ void GAME_ROOT::place_root_artwork() {
 void GAME_ROOT::BOOT_GAME_ROOT() {
   Services& sv = services();
   place_root_artwork();
-  engine::build_evaluation_tables();  // once per run; hands are evaluated by lookup
   // A store that cannot be written (a full disk) is told to the player once; the game goes on
   // with the values in memory and the next save tries again.
   std::weak_ptr<DisplayObject> weak_root = weak_from_this();

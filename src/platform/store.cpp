@@ -154,15 +154,22 @@ bool decode_value(const json& j, StoreValue& out, int depth) {
     case json::value_t::boolean:
       out = StoreValue(j.get<bool>());
       return true;
-    case json::value_t::number_integer:
-    case json::value_t::number_unsigned: {
+    case json::value_t::number_integer: {
       // Whole numbers outside 32 bits (a hand-edited file) are kept as doubles.
-      double d = j.get<double>();
-      if (j.is_number_integer() && j.get<int64_t>() >= std::numeric_limits<int32_t>::min() &&
-          j.get<int64_t>() <= std::numeric_limits<int32_t>::max())
-        out = StoreValue(static_cast<int32_t>(j.get<int64_t>()));
+      const int64_t i = j.get<int64_t>();
+      if (i >= std::numeric_limits<int32_t>::min() && i <= std::numeric_limits<int32_t>::max())
+        out = StoreValue(static_cast<int32_t>(i));
       else
-        out = StoreValue(d);
+        out = StoreValue(static_cast<double>(i));
+      return true;
+    }
+    case json::value_t::number_unsigned: {
+      // Read as unsigned: above 2^63 a signed reading would wrap round to a negative number.
+      const uint64_t u = j.get<uint64_t>();
+      if (u <= static_cast<uint64_t>(std::numeric_limits<int32_t>::max()))
+        out = StoreValue(static_cast<int32_t>(u));
+      else
+        out = StoreValue(static_cast<double>(u));
       return true;
     }
     case json::value_t::number_float:

@@ -189,4 +189,25 @@ TEST(StoreJsonTest, TagsOnlyWhereJsonWouldLoseTheType) {
   EXPECT_EQ(out["big"], StoreValue(5000000000.0));
 }
 
+TEST(StoreJsonTest, WholeNumbersReadAsTheirOwnValueAtEveryWidth) {
+  // Only numbers within 32 bits become ints; above 2^63 the file holds unsigned numbers,
+  // which once wrapped round to small negative ints (2^64 - 1 read as -1).
+  const std::pair<const char*, StoreValue> cases[] = {
+      {"2147483647", StoreValue(int32_t{2147483647})},
+      {"-2147483648", StoreValue(int32_t{-2147483647 - 1})},
+      {"2147483648", StoreValue(2147483648.0)},
+      {"-2147483649", StoreValue(-2147483649.0)},
+      {"9223372036854775807", StoreValue(9223372036854775807.0)},
+      {"9223372036854775808", StoreValue(9223372036854775808.0)},
+      {"18446744071562067968", StoreValue(18446744071562067968.0)},
+      {"18446744073709551615", StoreValue(18446744073709551615.0)},
+  };
+  for (const auto& [text, value] : cases) {
+    std::map<std::string, StoreValue> out;
+    ASSERT_TRUE(store_json::decode(std::string("{\"n\": [") + text + "]}", out)) << text;
+    ASSERT_EQ(out["n"].as_list().size(), 1u);
+    EXPECT_EQ(out["n"].as_list()[0], value) << text;
+  }
+}
+
 }  // namespace

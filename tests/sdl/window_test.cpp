@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "../support/game_fixture.h"
+#include "platform/sdl/art.h"
 #include "platform/sdl/presentation.h"
 #include "platform/sdl/render.h"
 #include "platform/sdl/window_place.h"
@@ -317,6 +318,179 @@ TEST_F(SubtreeCacheTest, PictureRastersStayBoundedAcrossManySizes) {
   r.draw(*stage_);
   std::vector<uint32_t> px = r.pixels();
   EXPECT_LE(difference(px[10 * 320 + 10], 0x3060C0FF), 2);  // still drawn right after evictions
+}
+
+// ---- the first frame: hidden pictures wait, large pictures in bands ----
+
+class FirstFrameTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("vp_first_" + std::to_string(::getpid()));
+    fs::create_directories(dir_ / "art");
+    install_headless_services((dir_ / "data").string(), 1.7e12);
+    write(
+        "under.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><rect width="100" height="100" fill="#e02020"/></svg>)");
+    // A background larger than the stage, opaque; and one with a see-through window in it.
+    write("cover.svg",
+          R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="260">)"
+          R"(<rect width="400" height="260" fill="#1a5030"/><circle cx="200" cy="130" r="60" fill="#f0d060"/></svg>)");
+    write("holed.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="400" height="260">)"
+                       R"(<path d="M0 0H400V260H0ZM60 50V150H160V50Z" fill-rule="evenodd" fill="#1a5030"/></svg>)");
+    set_art_folder((dir_ / "art").string());
+    install_desktop_font_metrics();
+    stage_ = std::make_shared<Stage>();
+    stage_->resize(320, 200);
+    under_ = picture(*stage_, "under.svg", 40, 30, 100, 100);
+    screen_ = std::make_shared<Sprite>();
+    stage_->addChild(screen_);
+    cover_ = picture(*screen_, "cover.svg", -40, -30, 400, 260);
+    auto label = std::make_shared<TextField>();
+    label->fieldWidth = 200;
+    label->fieldHeight = 40;
+    label->format.size = 24;
+    label->text("WELCOME");
+    screen_->addChild(label);
+  }
+  void TearDown() override {
+    stage_.reset();
+    set_art_folder("");
+    set_art_bands(true);
+    reset_services();
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  void write(const std::string& name, const std::string& text) { std::ofstream(dir_ / "art" / name) << text; }
+  static std::shared_ptr<Bitmap> picture(Sprite& parent, const std::string& art, double x, double y, double w,
+                                         double h) {
+    auto b = std::make_shared<Bitmap>();
+    b->art = art;
+    b->x = x;
+    b->y = y;
+    b->art_width = w;
+    b->art_height = h;
+    parent.addChild(b);
+    return b;
+  }
+  // The stage drawn by a renderer that neither caches nor leaves anything out.
+  std::vector<uint32_t> everything() {
+    OffscreenRenderer r(320, 200);
+    r.set_subtree_caching(false);
+    r.set_hidden_culling(false);
+    r.draw(*stage_);
+    return r.pixels();
+  }
+  static int worst(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b) {
+    int d = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) d = std::max(d, difference(a[i], b[i]));
+    return d;
+  }
+
+  fs::path dir_;
+  std::shared_ptr<Stage> stage_;
+  std::shared_ptr<Sprite> screen_;
+  std::shared_ptr<Bitmap> under_, cover_;
+};
+
+TEST_F(FirstFrameTest, PictureUnderAnOpaqueBackgroundWaitsUntilItShows) {
+  OffscreenRenderer r(320, 200);
+  uint64_t before = art_rasterise_count();
+  r.draw(*stage_);
+  EXPECT_EQ(art_rasterise_count() - before, 1u) << "the hidden picture was rasterised";
+  EXPECT_LE(worst(r.pixels(), everything()), 2);
+
+  struct Reveal {
+    const char* what;
+    std::function<void()> apply;
+  };
+  std::vector<Reveal> reveals = {
+      {"background fading", [&] { screen_->alpha = 0.5; }},
+      {"background tinted see-through", [&] { cover_->colorTransform.alphaMultiplier = 0.9; }},
+      {"background moved off an edge", [&] { cover_->x = 10; }},
+      {"background turned", [&] { cover_->rotation = 3; }},
+      {"background with a hole", [&] { cover_->art = "holed.svg"; }},
+      {"screen hidden", [&] { screen_->visible = false; }},
+      {"screen masked",
+       [&] {
+         screen_->maskRect = Rect{0, 0, 320, 200};
+       }},
+  };
+  for (const Reveal& c : reveals) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    OffscreenRenderer shown(320, 200);
+    for (int i = 0; i < 3; ++i) shown.draw(*stage_);
+    c.apply();
+    shown.draw(*stage_);
+    std::vector<uint32_t> expected = everything();
+    EXPECT_LE(worst(shown.pixels(), expected), 2);
+    TearDown();
+  }
+  SetUp();
+  // Where the background lets it through, the picture beneath is there (red in the hole).
+  cover_->art = "holed.svg";
+  OffscreenRenderer holed(320, 200);
+  holed.draw(*stage_);
+  uint32_t p = holed.pixels()[80 * 320 + 70];
+  EXPECT_GT(channel(p, 24), 200);
+  EXPECT_LT(channel(p, 8), 60);
+}
+
+TEST_F(FirstFrameTest, LargePicturesRasterisedInBandsEqualOnePiece) {
+  // The real backgrounds, and a document with a scaled view and shapes across band edges.
+  for (const char* name : {"bg_style_mmenu.svg", "bg_style_1.svg"})
+    fs::copy_file(fs::path(VP_ASSET_DIR) / "art" / name, dir_ / "art" / name);
+  write(
+      "scaled.svg",
+      R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="900" height="600" viewBox="-50 -20 300 200">)svg"
+      R"svg(<defs><linearGradient id="g" x1="0%" y1="0%" x2="0%" y2="100%"><stop offset="0" stop-color="#102030"/>)svg"
+      R"svg(<stop offset="1" stop-color="#d0e0f0" stop-opacity="0.4"/></linearGradient></defs>)svg"
+      R"svg(<rect x="-50" y="-20" width="300" height="200" fill="url(#g)"/>)svg"
+      R"svg(<rect x="-20" y="37.3" width="80" height="51.1" rx="9" fill="#ffcc00"/>)svg"
+      R"svg(<circle cx="100" cy="80" r="70" fill="#aa2244" fill-opacity="0.6"/></svg>)svg");
+  struct Case {
+    const char* file;
+    double width, height;
+  };
+  for (Case c : {Case{"bg_style_mmenu.svg", 1424, 856}, Case{"bg_style_1.svg", 2136, 1284},
+                 Case{"scaled.svg", 900, 600}, Case{"scaled.svg", 1333, 889}}) {
+    SCOPED_TRACE(std::string(c.file) + " at " + std::to_string(static_cast<int>(c.width)));
+    set_art_bands(false);
+    set_art_folder((dir_ / "art").string());
+    ImagePtr whole = art_image(c.file, c.width, c.height);
+    set_art_bands(true);
+    set_art_folder((dir_ / "art").string());
+    ImagePtr banded = art_image(c.file, c.width, c.height);
+    ASSERT_TRUE(whole && banded);
+    ASSERT_EQ(banded->w(), whole->w());
+    ASSERT_EQ(banded->h(), whole->h());
+    // Each band follows its edges from its own first row, so an edge may sit a fraction of a
+    // pixel away from where the one-piece raster has it (whose error grows down a long edge):
+    // the first band is the same (gradients within a few levels), and blocks of 8 x 8 pixels
+    // agree on average.
+    auto pixel = [](const ImagePtr& im, int x, int y) {
+      return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(im->surface->pixels) +
+                                               static_cast<size_t>(y) * im->surface->pitch)[x];
+    };
+    int first_band = 0, blocks = 0;
+    for (int y = 0; y < whole->h() / 8; ++y)
+      for (int x = 0; x < whole->w(); ++x)
+        first_band = std::max(first_band, difference(pixel(whole, x, y), pixel(banded, x, y)));
+    for (int by = 0; by + 8 <= whole->h(); by += 8)
+      for (int bx = 0; bx + 8 <= whole->w(); bx += 8)
+        for (int shift : {24, 16, 8, 0}) {
+          int a = 0, b = 0;
+          for (int y = by; y < by + 8; ++y)
+            for (int x = bx; x < bx + 8; ++x) {
+              a += channel(pixel(whole, x, y), shift);
+              b += channel(pixel(banded, x, y), shift);
+            }
+          blocks = std::max(blocks, std::abs(a - b) / 64);
+        }
+    EXPECT_LE(first_band, 3);
+    EXPECT_LE(blocks, 2);
+    EXPECT_EQ(banded->opaque, whole->opaque);
+  }
 }
 
 // ---- the window's place ----

@@ -16,14 +16,13 @@
 #include "platform/sdl/render.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sound_sdl.h"
+#include "platform/sdl/start_trace.h"
 #include "platform/sdl/window_place.h"
 #include "platform/services.h"
 
 namespace {
 
 constexpr double default_frame_ms = 1000.0 / 60;
-// Taken while the program starts, for the time to the first frame.
-const auto program_start = std::chrono::steady_clock::now();
 // Shown where no background reaches: the table's dark felt.
 constexpr uint32_t margin_colour = 0x0B3F27;
 
@@ -211,7 +210,8 @@ private:
 
 class FrameLoop {
 public:
-  FrameLoop(Services& s, Window& w) : s_(s), w_(w), tree_(std::make_unique<TreeRenderer>(w.renderer())) {
+  FrameLoop(Services& s, Window& w, std::function<void()> after_first_frame)
+      : s_(s), w_(w), tree_(std::make_unique<TreeRenderer>(w.renderer())), after_first_(std::move(after_first_frame)) {
     start_ = SDL_GetPerformanceCounter();
     base_ms_ = s.scheduler.now_ms();
   }
@@ -308,14 +308,15 @@ private:
       return;
     }
     force_ = false;
+    if (!first_drawn_) start_mark("first frame: drawing");
     tree_->draw_stage(*s_.stage, margin_colour, p);
     tree_->end_frame();
     w_.present();
     last_frame_ = t;
     if (!first_drawn_) {
       first_drawn_ = true;
-      auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - program_start);
-      std::fprintf(stderr, "desktop: first frame drawn %lld ms after the start\n", static_cast<long long>(ms.count()));
+      std::fprintf(stderr, "desktop: first frame drawn %.0f ms after the start\n", ms_since_process_start());
+      if (after_first_) after_first_();
     }
   }
 
@@ -447,6 +448,7 @@ private:
   Services& s_;
   Window& w_;
   std::unique_ptr<TreeRenderer> tree_;
+  std::function<void()> after_first_;
   NetworkWatcher network_;
   Uint64 start_ = 0;
   double base_ms_ = 0;
@@ -461,13 +463,16 @@ private:
 
 int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& options) {
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  start_mark("video: starting");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "desktop: no video: %s\n", SDL_GetError());
     return 1;
   }
   int status = 0;
   {
+    start_mark("video: started");
     Window window(options, s.data_dir);
+    start_mark("window: open");
     if (!window.ok()) {
       std::fprintf(stderr, "desktop: cannot open the window: %s\n", SDL_GetError());
       status = 1;
@@ -475,10 +480,13 @@ int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& o
       install_desktop_font_metrics();
       install_desktop_bitmap_drawer();
       if (!s.stage) s.stage = std::make_shared<Stage>();
-      FrameLoop loop(s, window);
+      FrameLoop loop(s, window, options.after_first_frame);
       loop.start();
+      start_mark("game: booting");
       if (boot) boot();
+      start_mark("game: booted");
       setup_queue().drain();
+      start_mark("game: set up");
       loop.run();
     }
   }

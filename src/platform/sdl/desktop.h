@@ -11,6 +11,8 @@ struct Services;
 struct DesktopOptions {
   std::string title = "Video Poker";
   int width = 1136, height = 640;  // window size at start, in screen units
+  // Called once, right after the first frame is on screen (start-up work that can wait).
+  std::function<void()> after_first_frame;
 };
 
 // Opens the window (resizable, high-DPI), sizes s.stage to the drawable size, installs the

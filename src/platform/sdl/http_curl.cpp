@@ -4,13 +4,12 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "platform/sdl/backends.h"
 
 namespace {
 
-constexpr long connect_timeout_s = 10;
-constexpr long total_timeout_s = 20;
 constexpr size_t max_body_bytes = 4 * 1024 * 1024;
 
 bool curl_ready() {
@@ -36,7 +35,7 @@ size_t on_body(char* data, size_t size, size_t count, void* user) {
 }
 }  // namespace
 
-CurlHttp::CurlHttp() {
+CurlHttp::CurlHttp(CurlHttpSettings settings) : settings_(std::move(settings)) {
   if (curl_ready()) multi_ = curl_multi_init();
   if (!multi_) std::fprintf(stderr, "http: libcurl unavailable; requests get no answer\n");
 }
@@ -61,12 +60,18 @@ int CurlHttp::send(const HttpRequest& request, std::function<void(const HttpResp
   t->done = std::move(done);
   std::string url = Http::full_url(request);
   curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+  // The game sends keys in its queries: never in clear, never on to another address.
+  curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "https");
+  curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
   curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT, connect_timeout_s);
-  curl_easy_setopt(easy, CURLOPT_TIMEOUT, total_timeout_s);
+  if (!settings_.ca_file.empty()) {
+    curl_easy_setopt(easy, CURLOPT_CAINFO, settings_.ca_file.c_str());
+    curl_easy_setopt(easy, CURLOPT_CAPATH, static_cast<char*>(nullptr));
+  }
+  curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connect_timeout_ms);
+  curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings_.total_timeout_ms);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
   curl_easy_setopt(easy, CURLOPT_USERAGENT, "videopoker");

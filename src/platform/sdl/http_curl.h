@@ -9,9 +9,17 @@
 
 #include "platform/http.h"
 
+// What a test may change: production keeps the defaults (the system's certificate store).
+struct CurlHttpSettings {
+  std::string ca_file;  // non-empty: the only certificates trusted, in place of the system store
+  long connect_timeout_ms = 10000;
+  long total_timeout_ms = 20000;  // a transfer ends by then, answered or not
+};
+
+// Only https:// addresses, certificates and host names verified, redirects never followed.
 class CurlHttp : public Http {
 public:
-  CurlHttp();
+  explicit CurlHttp(CurlHttpSettings settings = {});
   ~CurlHttp() override;
   int send(const HttpRequest& request, std::function<void(const HttpResponse&)> done) override;
   void cancel(int id) override;
@@ -23,6 +31,7 @@ public:
 
 private:
   struct Transfer;
+  CurlHttpSettings settings_;
   void* multi_ = nullptr;  // CURLM*
   std::map<int, std::unique_ptr<Transfer>> transfers_;
   std::vector<std::pair<int, std::function<void(const HttpResponse&)>>> failed_;

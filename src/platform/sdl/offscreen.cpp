@@ -93,6 +93,10 @@ void OffscreenRenderer::set_subtree_caching(bool on) {
   if (ok()) impl_->tree->set_subtree_caching(on);
 }
 
+void OffscreenRenderer::set_hidden_culling(bool on) {
+  if (ok()) impl_->tree->set_hidden_culling(on);
+}
+
 RenderStats OffscreenRenderer::stats() const { return ok() ? impl_->tree->stats() : RenderStats{}; }
 
 bool OffscreenRenderer::save_png(const std::string& path) const {

@@ -37,6 +37,9 @@ bool read_png(const std::string& path, std::vector<uint32_t>& pixels, int& width
 uint64_t art_rasterise_count();
 // Bytes held by the cached rasters of SVG pictures (bounded; least recently used go first).
 size_t art_raster_bytes();
+// Large pictures are rasterised in bands on several threads (on by default); off, in one
+// piece (to compare the two).
+void set_art_bands(bool on);
 // Folder the art files are read from; empty restores <asset dir>/art. Clears the art cache.
 void set_art_folder(const std::string& folder);
 
@@ -55,6 +58,8 @@ public:
   // The stage as the window shows it: through `p`, margins included.
   void draw(Stage& stage, uint32_t background, const Presentation& p);
   void set_subtree_caching(bool on);
+  // Off: what lies under an opaque picture that hides the whole view is drawn all the same.
+  void set_hidden_culling(bool on);
   RenderStats stats() const;
   bool save_png(const std::string& path) const;
   // The surface as 0xRRGGBBAA values, row-major.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/sdl/art.h"
 #include "platform/sdl/color.h"
 
 namespace {
@@ -169,8 +170,54 @@ void TreeRenderer::draw_node(const DisplayObject& object, const State& parent, c
 }
 
 void TreeRenderer::draw_children(const Sprite& sprite, const State& s) {
-  for (const DisplayPtr& child : sprite.children())
-    if (child) draw_node(*child, s, nullptr);
+  const auto& children = sprite.children();
+  for (size_t i = first_shown(sprite, s); i < children.size(); ++i)
+    if (children[i]) draw_node(*children[i], s, nullptr);
+}
+
+// Children below one that hides the whole view under an opaque picture are not drawn (a
+// screen's full background over the screens beneath it): their pictures are then not even
+// rasterised until they show.
+size_t TreeRenderer::first_shown(const Sprite& sprite, const State& s) {
+  const auto& children = sprite.children();
+  if (children.size() < 2 || !culling_) return 0;
+  SDL_Rect view = s.clip ? *s.clip : SDL_Rect{0, 0, target_w_, target_h_};
+  if (view.w <= 0 || view.h <= 0) return 0;
+  for (size_t i = children.size() - 1; i > 0; --i)
+    if (children[i] && hides_view(*children[i], s, view, 0)) return i;
+  return 0;
+}
+
+bool TreeRenderer::hides_view(const DisplayObject& object, const State& parent, const SDL_Rect& view, int depth) {
+  if (!object.visible || object.maskRect) return false;
+  State s = parent;
+  s.m = parent.m * object.local_matrix();
+  // Only plain, unrotated, fully opaque placements: nothing beneath can show through.
+  if (!finite_matrix(s.m) || s.m.b != 0 || s.m.c != 0 || s.m.a <= 0 || s.m.d <= 0) return false;
+  ColorTransform own = object.colorTransform;
+  own.alphaMultiplier *= std::clamp(std::isfinite(object.alpha) ? object.alpha : 0.0, 0.0, 1.0);
+  s.ct = compose_color(parent.ct, own);
+  if (s.ct.alphaMultiplier < 1 || s.ct.alphaOffset < 0) return false;
+  if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
+    if (bitmap->art.empty() || !bitmap->pixels.empty()) return false;
+    Rect dest = bitmap->local_bounds();
+    if (dest.empty()) return false;
+    // A device pixel of room on each side, for the filtering at the picture's edge.
+    Rect r = s.m.apply(dest);
+    if (r.x > view.x - 1 || r.y > view.y - 1 || r.right() < view.x + view.w + 1 || r.bottom() < view.y + view.h + 1)
+      return false;
+    ImagePtr image = art_image(bitmap->art, dest.width * s.m.a, dest.height * s.m.d);
+    if (!image || !image->opaque) return false;
+    const int pad = image->pad;
+    return image->trim.x <= pad && image->trim.y <= pad && image->trim.w >= image->w() - 2 * pad &&
+           image->trim.h >= image->h() - 2 * pad;
+  }
+  const auto* sprite = dynamic_cast<const Sprite*>(&object);
+  if (!sprite || depth >= 3) return false;
+  const auto& children = sprite->children();
+  for (size_t i = children.size(); i-- > 0;)
+    if (children[i] && hides_view(*children[i], s, view, depth + 1)) return true;
+  return false;
 }
 
 void TreeRenderer::apply_clip(const std::optional<SDL_Rect>& clip) {

@@ -39,6 +39,8 @@ public:
   bool needs_draw(const Stage& stage, const Presentation& p, uint32_t background);
   // Subtrees that stay unchanged are kept as textures and copied in one piece (on by default).
   void set_subtree_caching(bool on) { caching_ = on; }
+  // What lies under an opaque full-view picture is not drawn (on by default).
+  void set_hidden_culling(bool on) { culling_ = on; }
   using Stats = RenderStats;
   const Stats& stats() const { return stats_; }
   // Draws `object` with `m` in place of its own position, scale and rotation (its colour
@@ -134,6 +136,9 @@ private:
 
   void draw_node(const DisplayObject& object, const State& parent, const Matrix* content_matrix);
   void draw_children(const Sprite& sprite, const State& s);
+  // The first of the sprite's children not hidden under a later one's opaque picture.
+  size_t first_shown(const Sprite& sprite, const State& s);
+  bool hides_view(const DisplayObject& object, const State& parent, const SDL_Rect& view, int depth);
   void draw_graphics(const Graphics& g, const State& s);
   void draw_bitmap(const Bitmap& bitmap, const State& s);
   void draw_text(const TextField& field, const State& s);
@@ -179,6 +184,7 @@ private:
   std::vector<SDL_Vertex> vertices_;
 
   bool caching_ = true;
+  bool culling_ = true;
   bool can_cache_ = false;           // render targets available
   int premultiplied_mode_ = 0;       // SDL_BlendMode for premultiplied copies, 0 when unsupported
   int origin_x_ = 0, origin_y_ = 0;  // the current target's place on the whole target

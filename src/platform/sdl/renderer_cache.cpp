@@ -241,6 +241,12 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
 // without blending; the rest are drawn over it.
 void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, uint64_t key) {
   const auto& children = sprite.children();
+  auto draw_rest = [&](size_t from) {
+    for (size_t i = from; i < children.size(); ++i)
+      if (children[i]) draw_node(*children[i], s, nullptr);
+  };
+  // Beneath a child that hides the whole view nothing is drawn: no base to keep.
+  if (size_t shown = first_shown(sprite, s); shown > 0) return draw_rest(shown);
   std::vector<uint64_t> sigs;
   sigs.reserve(children.size());
   for (const DisplayPtr& child : children) {
@@ -267,10 +273,6 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   uint64_t sig = prefix.h;
   bool worth = k >= 2 && k < children.size();
   SDL_Rect view = s.clip ? *s.clip : SDL_Rect{0, 0, target_w_, target_h_};
-  auto draw_rest = [&](size_t from) {
-    for (size_t i = from; i < children.size(); ++i)
-      if (children[i]) draw_node(*children[i], s, nullptr);
-  };
   if (worth && e.base_texture && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
     ++stats_.cache_hits;
     apply_clip(s.clip);
@@ -514,7 +516,8 @@ void TreeRenderer::draw_margin_node(const DisplayObject& object, const State& pa
     if (!sheet(shape->graphics) && covers(shape->graphics.bounds())) draw_graphics(shape->graphics, s);
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
     if (const Graphics* g = sprite->graphics_if_any(); g && !sheet(*g) && covers(g->bounds())) draw_graphics(*g, s);
-    for (const DisplayPtr& child : sprite->children())
-      if (child) draw_margin_node(*child, s, stage_area);
+    const auto& children = sprite->children();
+    for (size_t i = first_shown(*sprite, s); i < children.size(); ++i)
+      if (children[i]) draw_margin_node(*children[i], s, stage_area);
   }
 }
