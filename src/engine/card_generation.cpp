@@ -1,9 +1,5 @@
 #include "engine/card_generation.h"
 
-#include <cmath>
-
-#include "platform/numbers.h"
-
 namespace engine {
 
 namespace {
@@ -62,9 +58,11 @@ int32_t randomRange(int32_t min, int32_t max, const RandomFn& random) {
   const double u = random ? random() : 0.0;
   const double span = static_cast<double>(max) - static_cast<double>(min) + 1.0;
   // NaN and values below 0 give min; 1 and above give max.
-  const double offset = u >= 0 ? std::floor(u * span) : 0.0;
-  if (!(offset < span)) return max;
-  return to_int32(static_cast<double>(min) + offset);
+  if (!(u >= 0)) return min;
+  const double scaled = u * span;
+  if (!(scaled < span)) return max;
+  // In [0, span): the floor is the truncation, and min plus it lies in [min, max].
+  return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(scaled));
 }
 
 bool CHECK_IF_CLONE_CARD(const HandSlots& hand) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <mutex>
 #include <stdexcept>
 #include <unordered_map>
@@ -61,11 +62,14 @@ constexpr uint32_t SLOTS = MULTISETS;
 // Written once, before any table is published.
 std::array<uint16_t, ROWS> row_offset{};
 
-// Keys: slot + SLOTS * (2 when all five cards share a suit + 1 when the cards that are not wild
-// share one); the joker detectors add 4 * SLOTS when the first king or ace is a king.
+// Keys: slot + SLOTS * (1 when all five cards share a suit + 2 when the cards that are not wild
+// share one, which only the wild variants count); the joker detectors add 4 * SLOTS when the
+// first king or ace is a king.
+constexpr uint32_t NATURAL_KEYS = 2 * SLOTS;
 constexpr uint32_t SUIT_KEYS = 4 * SLOTS;
 constexpr uint32_t ORDER_KEYS = 2 * SUIT_KEYS;
 constexpr uint16_t UNSET = 0xFFFF;
+constexpr uint8_t NO_RESULT = 0xFF;
 
 template <class Visit>
 void for_each_multiset(int32_t top, Visit&& visit) {
@@ -77,33 +81,47 @@ void for_each_multiset(int32_t top, Visit&& visit) {
           for (r[4] = r[3]; r[4] <= top; ++r[4]) visit(r);
 }
 
-// First fit, fullest rows first.
+// First fit, fullest rows first. A row's places are the bits of one word, and so are the used
+// slots from any offset on; an offset that puts the row's lowest place on a used slot is skipped.
 void pack_rows() {
-  std::vector<std::vector<uint32_t>> rows(ROWS);
+  std::vector<uint64_t> rows(ROWS, 0);
   for_each_multiset(JOKER_RANK, [&](const std::array<int32_t, HAND_SIZE>& r) {
     uint32_t weights = 0;
     for (int32_t rank : r) weights += RANK_WEIGHT[rank];
-    rows[weights >> ROW_BITS].push_back(weights & ROW_MASK);
+    const uint64_t place = uint64_t{1} << (weights & ROW_MASK);
+    if (rows[weights >> ROW_BITS] & place) throw std::logic_error("rank weights give two multisets one sum");
+    rows[weights >> ROW_BITS] |= place;
   });
   std::vector<int> order(ROWS);
   for (int i = 0; i < ROWS; ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return rows[a].size() > rows[b].size(); });
-  std::vector<bool> used(SLOTS + ROW_MASK + 1, false);
-  uint32_t first_free = 0;
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return std::popcount(rows[a]) > std::popcount(rows[b]); });
+  std::vector<uint64_t> used(SLOTS / 64 + 3, 0);
+  auto window = [&](uint32_t offset) {
+    const uint32_t word = offset / 64, shift = offset % 64;
+    return shift == 0 ? used[word] : (used[word] >> shift) | (used[word + 1] << (64 - shift));
+  };
+  // The first free slot from `from` on (SLOTS or more when none is left).
+  auto next_free = [&](uint32_t from) {
+    for (uint32_t word = from / 64; word < used.size(); ++word) {
+      uint64_t free = ~used[word];
+      if (word == from / 64) free &= ~uint64_t{0} << (from % 64);
+      if (free != 0) return word * 64 + static_cast<uint32_t>(std::countr_zero(free));
+    }
+    return static_cast<uint32_t>(used.size() * 64);
+  };
   for (int row : order) {
-    std::vector<uint32_t>& places = rows[row];
-    if (places.empty()) break;
-    std::sort(places.begin(), places.end());
-    for (size_t i = 1; i < places.size(); ++i)
-      if (places[i] == places[i - 1]) throw std::logic_error("rank weights give two multisets one sum");
-    uint32_t offset = first_free > places[0] ? first_free - places[0] : 0;
-    auto fits = [&] {
-      return std::none_of(places.begin(), places.end(), [&](uint32_t p) { return used[offset + p]; });
-    };
-    while (!fits()) ++offset;
-    if (offset + places.back() >= SLOTS) throw std::logic_error("rank weight rows do not pack");
-    for (uint32_t p : places) used[offset + p] = true;
-    while (first_free < SLOTS && used[first_free]) ++first_free;
+    const uint64_t places = rows[row];
+    if (places == 0) break;
+    const auto lowest = static_cast<uint32_t>(std::countr_zero(places));
+    const auto highest = static_cast<uint32_t>(63 - std::countl_zero(places));
+    uint32_t offset = next_free(lowest) - lowest;
+    while (offset + highest < SLOTS && (window(offset) & places) != 0) offset = next_free(offset + lowest + 1) - lowest;
+    if (offset + highest >= SLOTS) throw std::logic_error("rank weight rows do not pack");
+    for (uint64_t bits = places; bits != 0; bits &= bits - 1) {
+      const uint32_t slot = offset + static_cast<uint32_t>(std::countr_zero(bits));
+      used[slot / 64] |= uint64_t{1} << (slot % 64);
+    }
     row_offset[row] = static_cast<uint16_t>(offset);
   }
 }
@@ -128,7 +146,7 @@ inline bool hand_key(const HandSlots& hand, const CardWords& words, uint32_t& ke
   // Exactly one suit among the cards that are not wild.
   const uint32_t present = (naturals | naturals >> 1 | naturals >> 2) & 0x1111;
   const uint32_t naturals_flush = present != 0 && (present & (present - 1)) == 0;
-  key = slot + SLOTS * (flush * 2 + naturals_flush);
+  key = slot + SLOTS * (flush + 2 * naturals_flush);
   return true;
 }
 
@@ -179,6 +197,8 @@ VariantId variant_of_kind(DetectorKind kind) {
 
 // The wild rank that enters the key: jokers count as wild for the suit test too.
 int32_t key_wild_rank(VariantId variant) { return deals_jokers(variant) ? JOKER_RANK : wild_rank(variant); }
+
+uint32_t keys_of(VariantId variant) { return key_wild_rank(variant) == 0 ? NATURAL_KEYS : SUIT_KEYS; }
 
 const CardWords& words_of(VariantId variant) {
   switch (key_wild_rank(variant)) {
@@ -306,12 +326,12 @@ bool same_result(const HandResult& a, const HandResult& b) {
 // Distinct pay results of one variant: a few dozen at most.
 class ResultValues {
 public:
-  uint16_t add(const HandResult& r) {
+  uint8_t add(const HandResult& r) {
     for (size_t i = 0; i < values_.size(); ++i)
-      if (same_result(values_[i], r)) return static_cast<uint16_t>(i);
-    if (values_.size() >= UNSET) throw std::length_error("too many pay results");
+      if (same_result(values_[i], r)) return static_cast<uint8_t>(i);
+    if (values_.size() >= NO_RESULT) throw std::length_error("too many pay results");
     values_.push_back(r);
-    return static_cast<uint16_t>(values_.size() - 1);
+    return static_cast<uint8_t>(values_.size() - 1);
   }
   std::vector<HandResult> take() { return std::move(values_); }
 
@@ -326,7 +346,7 @@ struct KindTables {
 };
 
 struct ResultTables {
-  std::vector<uint16_t> index;
+  std::vector<uint8_t> index;
   std::vector<HandResult> values;
 };
 
@@ -336,7 +356,7 @@ struct VariantTables {
   bool order = false;
   const uint16_t* detector_index = nullptr;
   const DetectorResults* detectors = nullptr;
-  const uint16_t* result_index = nullptr;
+  const uint8_t* result_index = nullptr;
   const HandResult* results = nullptr;
 };
 
@@ -370,7 +390,7 @@ const KindTables& kind_tables(DetectorKind kind) {
     const CardWords& words = words_of(variant);
     KindTables& t = all.kinds[k];
     t.order = kind == DetectorKind::jokers;
-    t.index.assign(t.order ? ORDER_KEYS : SUIT_KEYS, UNSET);
+    t.index.assign(t.order ? ORDER_KEYS : keys_of(variant), UNSET);
     DetectorValues values;
     auto put = [&](const HandSlots& hand) {
       const uint32_t key = build_key(hand, words, t.order);
@@ -395,18 +415,18 @@ void build_variant(VariantId variant, ResultTables& r, VariantTables& view) {
   const KindTables& kind = kind_tables(detector_kind(variant));
   const CardWords& words = words_of(variant);
   const bool cards = reads_cards(variant);
-  r.index.assign(SUIT_KEYS, UNSET);
+  r.index.assign(keys_of(variant), NO_RESULT);
   ResultValues values;
   // A row that reads only the detectors is computed once per distinct detector result.
-  std::vector<uint16_t> by_detectors(kind.values.size(), UNSET);
+  std::vector<uint8_t> by_detectors(kind.values.size(), NO_RESULT);
   for_each_representative(deals_jokers(variant), key_wild_rank(variant), [&](const HandSlots& hand) {
     const uint32_t key = build_key(hand, words, false);
-    if (r.index[key] != UNSET) return;
+    if (r.index[key] != NO_RESULT) return;
     const uint16_t d = kind.index[kind.order ? key + king_first(hand) : key];
     if (cards) {
       r.index[key] = values.add(hand_result(hand, kind.values[d], variant));
     } else {
-      if (by_detectors[d] == UNSET) by_detectors[d] = values.add(hand_result(hand, kind.values[d], variant));
+      if (by_detectors[d] == NO_RESULT) by_detectors[d] = values.add(hand_result(hand, kind.values[d], variant));
       r.index[key] = by_detectors[d];
     }
   });
@@ -462,19 +482,22 @@ const HandResult& fast_hand_result(const HandSlots& hand, VariantId variant) {
   const VariantTables& t = variant_tables(variant);
   uint32_t key = 0;
   if (hand_key(hand, *t.words, key)) {
-    const uint16_t r = t.result_index[key];
-    if (r != UNSET) return t.results[r];
+    const uint8_t r = t.result_index[key];
+    if (r != NO_RESULT) return t.results[r];
   }
   return chain_result(hand, run_detectors(hand, variant), variant);
 }
+
+// Declared with the results families; defined here so that the lookup is inlined into it.
+const HandResult& hand_result(const HandSlots& hand, VariantId variant) { return fast_hand_result(hand, variant); }
 
 Evaluation evaluate(const HandSlots& hand, VariantId variant) {
   const VariantTables& t = variant_tables(variant);
   uint32_t key = 0;
   if (hand_key(hand, *t.words, key)) {
     const uint16_t d = t.detector_index[t.order ? key + king_first(hand) : key];
-    const uint16_t r = t.result_index[key];
-    if (d != UNSET && r != UNSET) return {t.detectors[d], t.results[r]};
+    const uint8_t r = t.result_index[key];
+    if (d != UNSET && r != NO_RESULT) return {t.detectors[d], t.results[r]};
   }
   const DetectorResults& d = chain_detectors(hand, variant);
   return {d, chain_result(hand, d, variant)};
@@ -489,7 +512,7 @@ size_t evaluation_tables_bytes() {
   size_t bytes = sizeof(row_offset);
   for (const auto& t : all.kinds)
     bytes += t.index.size() * sizeof(uint16_t) + t.values.size() * sizeof(DetectorResults);
-  for (const auto& r : all.results) bytes += r.index.size() * sizeof(uint16_t) + r.values.size() * sizeof(HandResult);
+  for (const auto& r : all.results) bytes += r.index.size() + r.values.size() * sizeof(HandResult);
   return bytes;
 }
 

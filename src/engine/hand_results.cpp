@@ -1,7 +1,5 @@
 #include "engine/hand_results.h"
 
-#include "engine/fast_evaluation.h"
-
 namespace engine {
 
 LossRules loss_rules(ResultsFamily family) {
@@ -65,8 +63,6 @@ HandResult hand_result(const HandSlots& hand, const DetectorResults& d, VariantI
   }
   return {};
 }
-
-const HandResult& hand_result(const HandSlots& hand, VariantId variant) { return fast_hand_result(hand, variant); }
 
 HandResult hand_result_by_detectors(const HandSlots& hand, VariantId variant) {
   using F = ResultsFamily;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <deque>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "hand_notation.h"
@@ -59,6 +60,41 @@ TEST(CardGeneration, RandomRangeStaysInRange) {
   EXPECT_EQ(randomRange(0, 3, constant(0.5)), 2);
   EXPECT_EQ(randomRange(5, 2, constant(0.5)), 5);
   EXPECT_EQ(randomRange(1, 28, RandomFn{}), 1);
+}
+
+// floor(u * (max - min + 1)) + min, held inside the range, for values of u at and around the
+// edges of every step, over small and whole-int32 ranges.
+TEST(CardGeneration, RandomRangeIsTheFloorOfTheScaledValue) {
+  auto reference = [](int32_t min, int32_t max, double u) -> int64_t {
+    if (max <= min) return min;
+    const double span = static_cast<double>(max) - static_cast<double>(min) + 1.0;
+    const double offset = u >= 0 ? std::floor(u * span) : 0.0;
+    if (!(offset < span)) return max;
+    return static_cast<int64_t>(static_cast<double>(min) + offset);
+  };
+  const std::vector<std::pair<int32_t, int32_t>> ranges = {
+      {1, 13},
+      {0, 3},
+      {1, 28},
+      {-5, 5},
+      {std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max()},
+      {std::numeric_limits<int32_t>::max() - 2, std::numeric_limits<int32_t>::max()}};
+  std::vector<double> values = {0.0,
+                                -0.0,
+                                0.5,
+                                1.0,
+                                std::nextafter(1.0, 0.0),
+                                -1e-300,
+                                1e300,
+                                std::numeric_limits<double>::infinity(),
+                                -std::numeric_limits<double>::infinity()};
+  for (int k = 0; k <= 56; ++k) {
+    const double u = k / 56.0;
+    values.insert(values.end(), {u, std::nextafter(u, 0.0), std::nextafter(u, 2.0)});
+  }
+  for (const auto& [min, max] : ranges)
+    for (double u : values)
+      EXPECT_EQ(randomRange(min, max, [u] { return u; }), reference(min, max, u)) << min << ".." << max << " u " << u;
 }
 
 TEST(CardGeneration, DealDrawsRanksThenSuitsThenJudgeChance) {

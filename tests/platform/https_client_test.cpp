@@ -180,7 +180,8 @@ TEST_F(HttpsClientTest, AServerThatNeverAnswersHoldsUpNeitherSendNorPoll) {
   ASSERT_TRUE(poll_until([&] { return answered; }));
   EXPECT_EQ(answer.status, 0);
   EXPECT_FALSE(http.busy());
-  EXPECT_EQ(silent.connections(), 2);
+  // It had reached the server (which may take its time to count it).
+  EXPECT_TRUE(poll_until([&] { return silent.connections() == 2; }));
 }
 
 }  // namespace
