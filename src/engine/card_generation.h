@@ -32,10 +32,7 @@ constexpr int32_t range_from_unit(double u, int32_t min, int32_t max) {
 namespace detail {
 inline double draw_unit(const RandomFn& random) { return random ? random() : 0.0; }
 template <class Random>
-  requires(!std::is_same_v<std::remove_cvref_t<Random>, RandomFn>)
-double draw_unit(Random& random) {
-  return random();
-}
+requires(!std::is_same_v<std::remove_cvref_t<Random>, RandomFn>) double draw_unit(Random& random) { return random(); }
 }  // namespace detail
 
 // Draws nothing when max <= min.
