@@ -81,6 +81,8 @@ public:
   bool ok() const { return renderer() != nullptr; }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return surface_mode_ ? back_renderer_ : renderer_; }
+  // The frame in memory that renderer() draws into (in memory mode).
+  SDL_Surface* memory() const { return surface_mode_ ? back_ : nullptr; }
   void drawable_size(int& w, int& h) const {
     if (surface_mode_) {
       SDL_GetWindowSize(window_, &w, &h);
@@ -213,7 +215,10 @@ private:
 class FrameLoop {
 public:
   FrameLoop(Services& s, Window& w, std::function<void()> after_first_frame)
-      : s_(s), w_(w), tree_(std::make_unique<TreeRenderer>(w.renderer())), after_first_(std::move(after_first_frame)) {
+      : s_(s),
+        w_(w),
+        tree_(std::make_unique<TreeRenderer>(w.renderer(), w.memory())),
+        after_first_(std::move(after_first_frame)) {
     start_ = SDL_GetPerformanceCounter();
     base_ms_ = s.scheduler.now_ms();
   }
@@ -314,7 +319,7 @@ private:
     Presentation p = presentation();
     redraw_ = false;
     if (w_.ensure_back()) {
-      tree_ = std::make_unique<TreeRenderer>(w_.renderer());
+      tree_ = std::make_unique<TreeRenderer>(w_.renderer(), w_.memory());
       force_ = true;
     }
     if (!force_ && !tree_->needs_draw(*s_.stage, p, margin_colour)) {

@@ -60,6 +60,9 @@ public:
   void set_subtree_caching(bool on);
   // Off: what lies under an opaque picture that hides the whole view is drawn all the same.
   void set_hidden_culling(bool on);
+  // Pictures are blended straight into the frame's pixels rather than copied by SDL's
+  // software renderer (on by default; the same pixels within rounding).
+  void set_direct_blending(bool on);
   RenderStats stats() const;
   bool save_png(const std::string& path) const;
   // The surface as 0xRRGGBBAA values, row-major.
