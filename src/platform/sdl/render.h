@@ -61,6 +61,10 @@ public:
   // Off: what lies under an opaque picture that hides the whole view is drawn all the same.
   void set_hidden_culling(bool on);
   RenderStats stats() const;
+  // On: a draw redraws only where the frame differs from the one the surface holds.
+  void set_damage_tracking(bool on);
+  // What the last draw redrew (x, y, width, height; width 0 when nothing).
+  std::vector<int> last_damage() const;
   bool save_png(const std::string& path) const;
   // The surface as 0xRRGGBBAA values, row-major.
   std::vector<uint32_t> pixels() const;

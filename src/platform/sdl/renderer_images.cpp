@@ -136,7 +136,9 @@ SDL_Texture* TreeRenderer::tinted_texture_for(const ImagePtr& image, const Color
 void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color,
                           const SDL_Rect* trim, bool opaque) {
   ++stats_.leaf_draws;
-  note_drawn(m.apply(dest));
+  Rect device = m.apply(dest);
+  note_drawn(device);
+  if (skip_draw(device, texture, dest, m)) return;
   if (std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9) {
     // Axis-aligned: a plain copy, mirrored by flip flags.
     double x0 = m.a * dest.x + m.tx, x1 = m.a * dest.right() + m.tx;
