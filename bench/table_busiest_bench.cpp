@@ -4,59 +4,21 @@
 // once, renewed every second. One iteration is one 60-fps frame: the clock steps 1/60 s and
 // the stage is drawn.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
-#include <string>
-
-#include "core/game_root.h"
+#include "bench_table.h"
 #include "platform/date.h"
-#include "platform/display.h"
-#include "platform/sdl/render.h"
-#include "platform/services.h"
-#include "platform/stage.h"
 
 namespace {
 
 constexpr double frame_ms = 1000.0 / 60;
 
-struct Table {
-  std::string data_dir;
-  std::shared_ptr<GAME_ROOT> root;
-
+struct Table : BenchGame {
   bool open() {
-    char pattern[] = "/tmp/vp_table_bench_XXXXXX";
-    if (!mkdtemp(pattern)) return false;
-    data_dir = pattern;
-    install_headless_services(data_dir, Date::local(2026, 2, 5, 10, 15, 30).getTime());
-    services().random.seed(7);
-    install_desktop_font_metrics();
-    services().stage->resize(1136, 640);
-    services().files->write_text("Preferences/version.txt", "1.4.0");
-    Store& tuto = services().stores->open("TutoStep");
-    tuto.set("Tutostep_number", int32_t{3});
-    tuto.flush();
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
-    root->BOOT_GAME_ROOT();
-    step(2000);
-    DisplayObject* entry = root->find_path("popup_gameplay_selector/UI_box/btn_jack_or_better");
-    if (!entry) return false;
-    const Rect r = entry->bounds_in(services().stage.get());
-    services().stage->pointer_down(r.x + r.width / 2, r.y + r.height / 2);
-    services().stage->pointer_up(r.x + r.width / 2, r.y + r.height / 2);
-    step(1000);
+    if (!boot(Date::local(2026, 2, 5, 10, 15, 30).getTime())) return false;
+    advance(2000);
+    if (!open_jacks_or_better()) return false;
+    advance(1000);
     return root->getChildByName("bottom_HUD_Actionphase") != nullptr;
-  }
-  void close() {
-    root.reset();
-    reset_services();
-    std::filesystem::remove_all(data_dir);
-  }
-  static void step(double ms) {
-    services().manual_clock->advance(ms);
-    setup_queue().drain();
   }
   // Everything a jackpot win can show at one moment, and a tap in the middle of it.
   void jackpot_moment() {
@@ -88,7 +50,7 @@ void BM_TableBusiestFrame(benchmark::State& state) {
   OffscreenRenderer renderer(1136, 640);
   table.jackpot_moment();
   for (int i = 0; i < 60; ++i) {  // one pass over every picture warms the caches
-    Table::step(frame_ms);
+    Table::advance(frame_ms);
     renderer.draw(*services().stage);
   }
   int frame = 0;
@@ -100,7 +62,7 @@ void BM_TableBusiestFrame(benchmark::State& state) {
       table.jackpot_moment();
       state.ResumeTiming();
     }
-    Table::step(frame_ms);
+    Table::advance(frame_ms);
     renderer.draw(*services().stage);
     children += static_cast<size_t>(table.root->numChildren());
     benchmark::ClobberMemory();

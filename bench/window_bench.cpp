@@ -2,54 +2,15 @@
 // playing hands, with and without the subtree cache, and the main menu with its glow.
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "core/game_root.h"
-#include "platform/sdl/render.h"
-#include "platform/services.h"
+#include "bench_table.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-struct Game {
-  fs::path dir = fs::temp_directory_path() / "vp_window_bench";
-  std::shared_ptr<GAME_ROOT> root;
+struct Game : BenchGame {
   Game() {
-    fs::remove_all(dir);
-    install_headless_services(dir.string(), 1.7e12);
-    services().random.seed(7);
-    install_desktop_font_metrics();
-    services().stage->resize(1136, 640);
-    services().files->write_text("Preferences/version.txt", "1.4.0");
-    Store& tuto = services().stores->open("TutoStep");
-    tuto.set("Tutostep_number", int32_t{3});
-    tuto.flush();
-    root = std::make_shared<GAME_ROOT>();
-    services().stage->addChild(root);
-    root->BOOT_GAME_ROOT();
+    boot(1.7e12);
     setup_queue().drain();
     advance(2500);
-  }
-  ~Game() {
-    root.reset();
-    reset_services();
-    std::error_code ec;
-    fs::remove_all(dir, ec);
-  }
-  static void advance(double ms) {
-    services().manual_clock->advance(ms);
-    setup_queue().drain();
-  }
-  void tap(const std::string& path) {
-    DisplayObject* o = root->find_path(path);
-    if (!o) return;
-    Rect r = o->bounds_in(services().stage.get());
-    Stage& st = *services().stage;
-    st.pointer_down(r.x + r.width / 2, r.y + r.height / 2);
-    setup_queue().drain();
-    st.pointer_up(r.x + r.width / 2, r.y + r.height / 2);
-    setup_queue().drain();
   }
 };
 
@@ -57,7 +18,7 @@ struct Game {
 // win banners and the bar's sweep, all drawn as the window would.
 void table_frames(benchmark::State& state, bool caching) {
   Game g;
-  g.tap("popup_gameplay_selector/UI_box/btn_jack_or_better");
+  g.open_jacks_or_better();
   g.advance(2000);
   OffscreenRenderer renderer(1136, 640);
   renderer.set_subtree_caching(caching);

@@ -8,37 +8,19 @@
 // of one key, and a run that fails says why in an error line at its end.
 // `screenshot` lines are skipped: they write a PNG wherever the line says.
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
 
 #include "app/script_runner.h"
+#include "fuzz_support.h"
 
-namespace fs = std::filesystem;
 using json = nlohmann::json;
+using namespace fuzz_support;
+
+const char FUZZ_TARGET[] = "fuzz_script_line";
 
 namespace {
-
-std::string root_folder() {
-  static std::string root = [] {
-    // On tmpfs when there is one: every save syncs, which costs nothing there.
-    std::string pattern =
-        std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/vp_fuzz_script_XXXXXX";
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return root;
-}
-
-void check(bool ok, const char* what, const std::string& output) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz_script_line: %s\n%s\n", what, output.c_str());
-  std::abort();
-}
 
 // True when the line's first word could read "screenshot": quotes and backslashes only join
 // or escape characters, so with them taken out the word stands whole in what is left.
@@ -59,17 +41,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string root = root_folder();
   const std::string folder = root + "/data";
   const std::string script = root + "/line.script";
-  std::error_code ec;
-  fs::remove_all(folder, ec);
-  fs::create_directories(folder);
-  {
-    std::ofstream out(script, std::ios::binary | std::ios::trunc);
-    if (!line.empty() && line[0] == '<')
-      out << line.substr(1) << "\nboot\nadvance 3000\n";
-    else
-      out << "boot\n" << line << "\n";
-    if (!out) std::abort();
-  }
+  fresh_folder(folder);
+  // A line seeding the start runs before the boot, any other after it.
+  if (!line.empty() && line[0] == '<')
+    write_raw(script, line.substr(1) + "\nboot\nadvance 3000\n");
+  else
+    write_raw(script, "boot\n" + line + "\n");
 
   ScriptOptions options;
   options.script_path = script;

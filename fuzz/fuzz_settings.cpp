@@ -5,21 +5,19 @@
 // - a JSON object's text values replace the defaults, every other key keeps its default;
 // - a file that is no JSON object (a typo in a hand-edited file) is ignored and left in place;
 // - a pipe, a folder or an oversized file is set aside and the defaults stand.
-#include <sys/stat.h>
-
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/files.h"
+#include "fuzz_support.h"
 #include "platform/settings.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+using namespace fuzz_support;
+
+const char FUZZ_TARGET[] = "fuzz_settings";
 
 namespace {
 
@@ -36,29 +34,6 @@ enum class Layout {
 const char* const KEYS[] = {"probe_url",     "store_page_url", "terms_url",  "privacy_url",   "analytics_host",
                             "analytics_key", "ad_key_android", "ad_key_ios", "social_app_id", "rating_app_id"};
 
-std::string root_folder() {
-  static std::string root = [] {
-    // On tmpfs when there is one: every save syncs, which costs nothing there.
-    std::string pattern =
-        std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/vp_fuzz_settings_XXXXXX";
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return root;
-}
-
-void write_raw(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::abort();
-}
-
-void check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz_settings: %s\n", what);
-  std::abort();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -70,27 +45,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string folder = root + "/data";
   const std::string target = root + "/target.json";
   std::error_code ec;
-  fs::remove_all(folder, ec);
   fs::remove(target, ec);
-  fs::create_directories(folder);
+  fresh_folder(folder);
   const std::string path = folder + "/settings.json";
   switch (layout) {
     case Layout::File:
       write_raw(path, bytes);
       break;
     case Layout::Link:
-      write_raw(target, bytes);
-      fs::create_symlink(target, path);
+      write_linked(path, target, bytes);
       break;
     case Layout::Oversized:
-      write_raw(path, bytes);
-      fs::resize_file(path, MAX_READ_BYTES + 1);  // sparse: no 4 MB written per run
+      write_oversized(path, bytes);
       break;
     case Layout::Folder:
       fs::create_directories(path);
       break;
     case Layout::Pipe:
-      if (mkfifo(path.c_str(), 0600) != 0) std::abort();
+      make_pipe(path);
       break;
     case Layout::Count:
       break;

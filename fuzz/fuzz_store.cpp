@@ -7,24 +7,23 @@
 //   any file a link points at stay untouched) and the store reads empty;
 // - leftover temporaries are removed, never followed;
 // - the store then saves, and what it saved reads back the same and encodes the same again.
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/files.h"
+#include "fuzz_support.h"
 #include "platform/store.h"
 
 namespace fs = std::filesystem;
 using json = nlohmann::json;
+using namespace fuzz_support;
+
+const char FUZZ_TARGET[] = "fuzz_store";
 
 namespace {
 
@@ -41,32 +40,9 @@ enum class Layout {
 
 const char* const NAME = "Fuzz_store";
 
-std::string root_folder() {
-  static std::string root = [] {
-    // On tmpfs when there is one: every save syncs, which costs nothing there.
-    std::string pattern =
-        std::string(std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : "/tmp") + "/vp_fuzz_store_XXXXXX";
-    if (!mkdtemp(pattern.data())) std::abort();
-    return pattern;
-  }();
-  return root;
-}
-
-void write_raw(const std::string& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) std::abort();
-}
-
 std::string read_raw(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-void check(bool ok, const char* what) {
-  if (ok) return;
-  std::fprintf(stderr, "fuzz_store: %s\n", what);
-  std::abort();
 }
 
 std::string number_meaning(char kind, double d) {
@@ -201,9 +177,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string folder = root + "/data";
   const std::string outside = root + "/outside.json";
   std::error_code ec;
-  fs::remove_all(folder, ec);
   fs::remove(outside, ec);
-  fs::create_directories(folder);
+  fresh_folder(folder);
   const std::string path = folder + "/" + NAME + ".json";
 
   const std::string old_aside = "an older damaged copy";
@@ -213,8 +188,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       write_raw(path, bytes);
       break;
     case Layout::Link:
-      write_raw(outside, bytes);
-      fs::create_symlink(outside, path);
+      write_linked(path, outside, bytes);
       break;
     case Layout::Clash:
       write_raw(path, bytes);
@@ -228,15 +202,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       fs::create_symlink(outside, folder + "/" + NAME + ".json.tmp.2.2");
       break;
     case Layout::Oversized:
-      write_raw(path, bytes);
-      fs::resize_file(path, MAX_READ_BYTES + 1);  // sparse: no 4 MB written per run
+      write_oversized(path, bytes);
       break;
     case Layout::Folder:
       fs::create_directories(path);
       write_raw(path + "/inside", bytes);
       break;
     case Layout::Pipe:
-      if (mkfifo(path.c_str(), 0600) != 0) std::abort();
+      make_pipe(path);
       break;
     case Layout::Count:
       break;

@@ -3,32 +3,22 @@
 // grows in, four sparks blink around it, the piggy bank grows in and gives way to the words
 // "piggy bank full", and the notice closes itself 2.5 s after it opened. No backdrop and no
 // button: play goes on under it.
-#include <cstdint>
 #include <string_view>
 
-#include "ui/screen.h"
+#include "ui/spark_flash.h"
 
-class POPUP_info_flash_piggy : public Screen {
+class POPUP_info_flash_piggy : public SparkFlash {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_info_flash_piggy";
-  POPUP_info_flash_piggy() : Screen("POPUP_info_flash_piggy", "POPUP_info_flash_piggy") {}
+  POPUP_info_flash_piggy() : SparkFlash("POPUP_info_flash_piggy") {}
   void setup() override;
 
   void Full_text_appear();
-  void create_glowballs();
-  void kill_ball(DisplayObject* ball);
-  double getRandom(double min, double max) const;
-  void KILL();
-
-  int32_t num_glow_balll = 4;
-  int32_t spacing_X = 100;
-  int32_t spacing_Y = 100;
 
 protected:
   void on_closing() override;
 
 private:
-  DisplayObject* box_ = nullptr;
   DisplayObject* piggy_ = nullptr;  // the piggy-bank picture
   DisplayObject* full_ = nullptr;   // the piggy-bank-full picture
 };

@@ -308,6 +308,7 @@ protected:
       SCOPED_TRACE(std::to_string(w.p.window_w) + "x" + std::to_string(w.p.window_h));
       OffscreenRenderer fresh(w.p.window_w, w.p.window_h);
       fresh.set_subtree_caching(false);
+      fresh.set_direct_blending(w.direct);
       fresh.draw(*services().stage, felt, w.p);
       EXPECT_TRUE(alike(w.r->pixels(), fresh.pixels(), w.p.window_w, w.textures ? texture_rounding : 0));
     }
@@ -316,14 +317,18 @@ protected:
     Presentation p;
     bool textures;
     std::unique_ptr<OffscreenRenderer> r;
+    bool direct = true;
   };
   std::vector<Window> windows_;
 };
 
 TEST_F(DamageGameTest, LobbyGlowAndTableHintMatchWholeRedraws) {
-  // The window at the stage's size, and a 4:3 one with margins; with and without textures.
+  // The window at the stage's size, and a 4:3 one with margins; with and without textures;
+  // and pictures copied by SDL's renderer rather than blended into the frame in memory.
   for (Presentation p : {fit_stage(1136, 640, 1136, 640), fit_stage(1136, 640, 960, 720)})
     for (bool textures : {false, true}) windows_.push_back({p, textures, damaged(p.window_w, p.window_h, textures)});
+  windows_.push_back({windows_.back().p, false, damaged(960, 720, false), false});
+  windows_.back().r->set_direct_blending(false);
   std::vector<int> partial(windows_.size(), 0);
   play(500, partial);
   play(200, partial);

@@ -13,28 +13,39 @@ namespace {
 
 class OfferScreensTest : public GameFixture {
 protected:
-  OfferScreensTest() : GameFixture({.folder = "vp_offers"}) {}
+  explicit OfferScreensTest(std::string runtime = {})
+      : GameFixture({.folder = "vp_offers"}), runtime_(std::move(runtime)) {}
   void SetUp() override {
     GameFixture::SetUp();
+    if (!runtime_.empty()) services().runtime.version = runtime_;
     boot_normal();
   }
   void settle() { advance(1200); }
+  // Runs a screen's constructor as the game does and lets it finish opening.
+  void open(void (GAME_ROOT::*construct)()) {
+    ((*root).*construct)();
+    setup_queue().drain();
+    settle();
+  }
+  // Two taps on the second joker pack, the second while the first is being answered.
+  void tap_joker_pack_twice() {
+    const Point p = centre(at("POPUP_JOKER_IAP/UI_box/BTN_price_2"));
+    tap_at(p);
+    tap_at(p);
+  }
+
+private:
+  std::string runtime_;
 };
 
 // The same start on the Android runtime, where the offers go to the shop's grants.
 class PhoneOfferScreensTest : public OfferScreensTest {
 protected:
-  void SetUp() override {
-    GameFixture::SetUp();
-    services().runtime.version = "AND 33,0,0";
-    boot_normal();
-  }
+  PhoneOfferScreensTest() : OfferScreensTest("AND 33,0,0") {}
 };
 
 TEST_F(OfferScreensTest, TheMissingCoinsPromptLeadsToTheShop) {
-  root->Construct_POPUP_MISSING_COINS_INFO();
-  setup_queue().drain();
-  settle();
+  open(&GAME_ROOT::Construct_POPUP_MISSING_COINS_INFO);
   ASSERT_NE(find_screen<POPUP_missing_credit>(*root), nullptr);
   tap("popup_missing_credit/UI_box/Btn_close_goto_iap");
   settle();
@@ -47,16 +58,12 @@ TEST_F(OfferScreensTest, TheMissingCoinsPromptLeadsToTheShop) {
 // and the interstitials go on. A second tap during the fade gives nothing more.
 TEST_F(OfferScreensTest, ADesktopJokerPackGivesItsJokersOnce) {
   root->GLB_JOKER_BOX2_IAP_price = "2.99";
-  root->CONSTRUCT_POPUP_JOKER_IAP();
-  setup_queue().drain();
-  settle();
+  open(&GAME_ROOT::CONSTRUCT_POPUP_JOKER_IAP);
   EXPECT_EQ(text("POPUP_JOKER_IAP/UI_box/BTN_price_2/pricing_txt"), "€2.99");
   EXPECT_EQ(text("POPUP_JOKER_IAP/UI_box/BTN_price_1/pricing_txt"), "€----");
   const double jokers = root->GLB_JOKER_SC_AMOUNT;
   const int32_t purchases = root->GLB_PURCHASE_AMOUNT;
-  const Point p = centre(at("POPUP_JOKER_IAP/UI_box/BTN_price_2"));
-  tap_at(p);
-  tap_at(p);
+  tap_joker_pack_twice();
   EXPECT_EQ(root->GLB_JOKER_SC_AMOUNT, jokers + 8);
   EXPECT_EQ(text("popup_purchased_iap/UI_box/coin_amount_txt"), "+8");
   EXPECT_EQ(root->GLB_PURCHASE_AMOUNT, purchases);
@@ -67,9 +74,7 @@ TEST_F(OfferScreensTest, ADesktopJokerPackGivesItsJokersOnce) {
 }
 
 TEST_F(OfferScreensTest, TheStarterOfferShowsItsTextsAndStaysOpenOnADesktopBuy) {
-  root->Construct_POPUP_EXCLUSIVE_STARTER();
-  setup_queue().drain();
-  settle();
+  open(&GAME_ROOT::Construct_POPUP_EXCLUSIVE_STARTER);
   EXPECT_EQ(text("popup_Exclusive_starter/UI_box/expire_txt"), "Expires after 3 days!");
   EXPECT_EQ(text("popup_Exclusive_starter/UI_box/Price_info_txt"), "€----");
   const double cash = root->GLB_CASH_AMOUNT;
@@ -92,9 +97,7 @@ TEST_F(OfferScreensTest, TheStarterOfferShowsItsTextsAndStaysOpenOnADesktopBuy) 
 TEST_F(PhoneOfferScreensTest, TheStarterBuyGrantsOnceOnAPhone) {
   root->GLB_IAP_OFFER_LOYAL_N_NEW_USERS = 1;
   root->CONSTRUCT_popup_info_jackpot_piggy_clover();
-  root->Construct_POPUP_EXCLUSIVE_STARTER();
-  setup_queue().drain();
-  settle();
+  open(&GAME_ROOT::Construct_POPUP_EXCLUSIVE_STARTER);
   const double cash = root->GLB_CASH_AMOUNT;
   const double first_launch = root->GLB_very_first_launch_date.getTime();
   const int32_t purchases = root->GLB_PURCHASE_AMOUNT;
@@ -119,14 +122,10 @@ TEST_F(PhoneOfferScreensTest, TheStarterBuyGrantsOnceOnAPhone) {
 // Off the desktop a joker pack goes to the shop's grant: +8 jokers with the notice "8", counted
 // once as a purchase, which ends the interstitials.
 TEST_F(PhoneOfferScreensTest, APhoneJokerPackGoesToTheShopsGrant) {
-  root->CONSTRUCT_POPUP_JOKER_IAP();
-  setup_queue().drain();
-  settle();
+  open(&GAME_ROOT::CONSTRUCT_POPUP_JOKER_IAP);
   const double jokers = root->GLB_JOKER_SC_AMOUNT;
   const int32_t purchases = root->GLB_PURCHASE_AMOUNT;
-  const Point p = centre(at("POPUP_JOKER_IAP/UI_box/BTN_price_2"));
-  tap_at(p);
-  tap_at(p);
+  tap_joker_pack_twice();
   EXPECT_EQ(root->GLB_JOKER_SC_AMOUNT, jokers + 8);
   EXPECT_EQ(text("popup_purchased_iap/UI_box/coin_amount_txt"), "8");
   EXPECT_EQ(root->GLB_PURCHASE_AMOUNT, purchases + 1);

@@ -54,8 +54,8 @@ public:
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return;
     // By default the frame is drawn in memory, only where it changed, and only that area
-    // goes to the window: an ambient animation then costs its own few pixels. SDL_RENDER_DRIVER asks for
-    // one of SDL's renderers on the window instead (full frames).
+    // goes to the window: an ambient animation then costs its own few pixels.
+    // SDL_RENDER_DRIVER asks for one of SDL's renderers on the window instead (full frames).
     const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
     if (driver && *driver) {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -80,6 +80,8 @@ public:
   bool ok() const { return renderer() != nullptr; }
   SDL_Window* window() const { return window_; }
   SDL_Renderer* renderer() const { return surface_mode_ ? back_renderer_ : renderer_; }
+  // The frame in memory that renderer() draws into (in memory mode).
+  SDL_Surface* memory() const { return surface_mode_ ? back_ : nullptr; }
   void drawable_size(int& w, int& h) const {
     if (surface_mode_) {
       SDL_GetWindowSize(window_, &w, &h);
@@ -313,7 +315,7 @@ private:
 
   // Where the window keeps the last frame, a frame redraws only what changed.
   void new_renderer() {
-    tree_ = std::make_unique<TreeRenderer>(w_.renderer());
+    tree_ = std::make_unique<TreeRenderer>(w_.renderer(), w_.memory());
     tree_->set_damage_tracking(w_.keeps_frame());
   }
 

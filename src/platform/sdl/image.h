@@ -47,3 +47,13 @@ SDL_Surface* halo_surface(SDL_Surface* source, const std::vector<HaloCopy>& copi
 SDL_Surface* turned_surface(SDL_Surface* source, const Matrix& linear, int& origin_x, int& origin_y);
 // Undoes the premultiplication left by blending onto a transparent surface.
 void unpremultiply(SDL_Surface* surface);
+// Whether blend_onto can write into `target` (32-bit ARGB or XRGB pixels in memory).
+bool can_blend_onto(const SDL_Surface* target);
+// Blends the `part` of `source` (ARGB8888, straight alpha) over `target` with its top-left at
+// (x, y), within `clip` (target pixels), each source alpha scaled by `alpha`, as the software
+// renderer blends a copy. `copy`: the part is opaque, so at full alpha it is copied as is.
+void blend_onto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* source, const SDL_Rect& part, int x,
+                int y, uint8_t alpha, bool copy);
+// The picture resized to w x h (bilinear when `smooth`, else nearest), as the software
+// renderer resizes a copy before blending it; null when it cannot be made.
+SDL_Surface* stretched_surface(SDL_Surface* source, int w, int h, bool smooth);

@@ -66,7 +66,7 @@ OffscreenRenderer::OffscreenRenderer(int width, int height) : impl_(std::make_un
     std::fprintf(stderr, "render: no software renderer: %s\n", SDL_GetError());
     return;
   }
-  impl_->tree = std::make_unique<TreeRenderer>(impl_->renderer);
+  impl_->tree = std::make_unique<TreeRenderer>(impl_->renderer, impl_->surface);
 }
 
 OffscreenRenderer::~OffscreenRenderer() = default;
@@ -91,6 +91,10 @@ void OffscreenRenderer::draw(Stage& stage, uint32_t background, const Presentati
 
 void OffscreenRenderer::set_subtree_caching(bool on) {
   if (ok()) impl_->tree->set_subtree_caching(on);
+}
+
+void OffscreenRenderer::set_direct_blending(bool on) {
+  if (ok()) impl_->tree->set_direct_blending(on);
 }
 
 void OffscreenRenderer::set_hidden_culling(bool on) {
@@ -154,7 +158,7 @@ bool draw_to_bitmap(const DisplayObject& object, Bitmap& out, double scale) {
   bool done = false;
   if (SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface)) {
     {
-      TreeRenderer tree(renderer);
+      TreeRenderer tree(renderer, surface);
       Matrix m;
       m.a = m.d = scale;
       m.tx = -b.x * scale;

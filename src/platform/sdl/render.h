@@ -60,6 +60,9 @@ public:
   void set_subtree_caching(bool on);
   // Off: what lies under an opaque picture that hides the whole view is drawn all the same.
   void set_hidden_culling(bool on);
+  // Pictures are blended straight into the frame's pixels rather than copied by SDL's
+  // software renderer (on by default; the same pixels within rounding).
+  void set_direct_blending(bool on);
   RenderStats stats() const;
   // On: a draw redraws only where the frame differs from the one the surface holds.
   void set_damage_tracking(bool on);

@@ -39,9 +39,10 @@ void evict_unused(Map& map, uint64_t frame, bool sweep, void (*release)(typename
 }
 }  // namespace
 
-TreeRenderer::TreeRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+TreeRenderer::TreeRenderer(SDL_Renderer* renderer, SDL_Surface* memory) : renderer_(renderer) {
   SDL_RendererInfo info;
   software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+  if (software_ && can_blend_onto(memory)) memory_ = memory;
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   init_caching();
@@ -83,6 +84,8 @@ std::string TreeRenderer::memory_report() const {
          megabytes("shapes", images_in(shapes_), shapes_.size()) +
          megabytes("halos", images_in(halos_), halos_.size()) +
          megabytes("turned", images_in(turned_), turned_.size()) +
+         megabytes("tinted in memory", images_in(tinted_images_), tinted_images_.size()) +
+         megabytes("resized", images_in(stretched_), stretched_.size()) +
          megabytes("pixels", images_in(pixels_), pixels_.size()) + megabytes("rasters", art_raster_bytes(), 0);
 }
 
@@ -115,6 +118,11 @@ void TreeRenderer::end_frame() {
   evict_unused<decltype(halos_)>(halos_, frame_, sweep, nullptr);
   evict_unused<decltype(shapes_)>(shapes_, frame_, sweep, nullptr);
   evict_unused<decltype(turned_)>(turned_, frame_, sweep, nullptr);
+  size_t tinted_before = tinted_images_.size(), stretched_before = stretched_.size();
+  evict_unused<decltype(tinted_images_)>(tinted_images_, frame_, sweep, nullptr);
+  evict_unused<decltype(stretched_)>(stretched_, frame_, sweep, nullptr);
+  if (tinted_images_.size() != tinted_before) tinted_image_bytes_ = images_in(tinted_images_);
+  if (stretched_.size() != stretched_before) stretched_bytes_ = images_in(stretched_);
   evict_nodes();
 }
 

@@ -25,7 +25,9 @@ uint64_t graphics_content_hash(const Graphics& g);
 
 class TreeRenderer {
 public:
-  explicit TreeRenderer(SDL_Renderer* renderer);
+  // `memory`: the surface a software renderer draws into, when known: pictures are then
+  // blended straight into its pixels, faster than the renderer's own copies.
+  explicit TreeRenderer(SDL_Renderer* renderer, SDL_Surface* memory = nullptr);
   ~TreeRenderer();
   TreeRenderer(const TreeRenderer&) = delete;
   TreeRenderer& operator=(const TreeRenderer&) = delete;
@@ -50,6 +52,8 @@ public:
   void set_subtree_caching(bool on) { caching_ = on; }
   // What lies under an opaque full-view picture is not drawn (on by default).
   void set_hidden_culling(bool on) { culling_ = on; }
+  // Pictures blended straight into the frame in memory, when there is one (on by default).
+  void set_direct_blending(bool on) { direct_ = on; }
   using Stats = RenderStats;
   const Stats& stats() const { return stats_; }
   // Draws `object` with `m` in place of its own position, scale and rotation (its colour
@@ -98,6 +102,11 @@ private:
     int origin_x = 0, origin_y = 0;  // device offset of the raster from the picture's corner
     uint64_t used = 0;
   };
+  struct ImageEntry {
+    ImagePtr image;
+    uint64_t used = 0;
+  };
+  using StretchKey = std::tuple<uint64_t, int, int, bool>;
   using TurnKey = std::tuple<uint64_t, int64_t, int64_t, int64_t, int64_t>;
   using TextKey = std::tuple<std::string, int, bool, int>;
   using ShapeKey = std::tuple<uint64_t, int64_t, int64_t, int64_t, int64_t>;
@@ -167,6 +176,9 @@ private:
   SDL_Rect diff_ops() const;
   // Drawing calls end here when nothing they would draw can show in this frame's area.
   bool skip_draw(const Rect& device) const;
+  bool outside_damage(const Rect& device) const;
+  // `clip` within this frame's area on the target (empty when they do not meet).
+  std::optional<SDL_Rect> frame_clip(const std::optional<SDL_Rect>& clip) const;
   // The same for a copy of `texture` into `dest` under `m`. While listing, marks a scaled or
   // mirrored copy: clipped, such a copy samples its picture differently.
   bool skip_draw(const Rect& device, SDL_Texture* texture, const Rect& dest, const Matrix& m);
@@ -200,6 +212,14 @@ private:
   bool apply_clip(const std::optional<SDL_Rect>& clip);
   bool visible_on_target(const Rect& device_bounds) const;
   SDL_Texture* texture_for(const ImagePtr& image);
+  // The frame in memory when pictures can be blended into it now (not into a texture).
+  SDL_Surface* direct_target();
+  // `submit` for the frame in memory: the picture blended straight into its pixels. False
+  // when it cannot (a mirrored copy), and nothing was drawn.
+  bool blend_direct(SDL_Surface* target, const ImagePtr& image, const Rect& dest, const Matrix& m, uint8_t alpha,
+                    const SDL_Rect* trim, bool opaque, const std::optional<SDL_Rect>& clip, bool smooth);
+  ImagePtr tinted_image_for(const ImagePtr& image, const ColorTransform& ct);
+  ImagePtr stretched_for(const ImagePtr& image, int w, int h, bool smooth);
   SDL_Texture* tinted_texture_for(const ImagePtr& image, const ColorTransform& ct);
   ImagePtr text_image(const std::string& text, int px, bool bold, double spacing_px);
   ImagePtr pixel_image(const Bitmap& bitmap);
@@ -233,6 +253,11 @@ private:
   std::map<TurnKey, TurnEntry> turned_;
   size_t turned_pixels_ = 0;  // at least what turned_ holds (entries dropped elsewhere not subtracted)
   std::vector<SDL_Vertex> vertices_;
+  SDL_Surface* memory_ = nullptr;  // the software renderer's own surface, when known
+  bool direct_ = true;
+  std::map<TintKey, ImageEntry> tinted_images_;
+  std::map<StretchKey, ImageEntry> stretched_;
+  size_t tinted_image_bytes_ = 0, stretched_bytes_ = 0;  // at least what the two maps hold
 
   bool caching_ = true;
   bool culling_ = true;

@@ -20,6 +20,7 @@ namespace {
 constexpr size_t max_cache_bytes = size_t{48} << 20;  // subtree textures, least recently used go first
 constexpr uint64_t max_unused_node_frames = 240;
 constexpr size_t max_node_entries = 20000;
+constexpr uint64_t node_sweep_period = 16;
 
 struct Hasher {
   uint64_t h = 1469598103934665603ull;
@@ -472,12 +473,24 @@ void TreeRenderer::release_node(NodeEntry& e) {
 // Entries of objects not drawn for a while go; past the byte budget, the least recently
 // used textures go first.
 void TreeRenderer::evict_nodes() {
-  for (auto it = nodes_.begin(); it != nodes_.end();) {
-    if (it->second.used + max_unused_node_frames < frame_ || nodes_.size() > max_node_entries) {
-      release_node(it->second);
-      it = nodes_.erase(it);
-    } else {
-      ++it;
+  // Particles leave thousands of entries behind: a walk over all of them costs more than a
+  // frame's drawing, so unused entries are looked for only every few frames, and too many are
+  // cut down to three quarters at once (those not used in this frame first).
+  bool over = nodes_.size() > max_node_entries;
+  if (over || frame_ % node_sweep_period == 0) {
+    size_t keep = over ? max_node_entries / 4 * 3 : max_node_entries;
+    for (int pass = 0; pass < 2; ++pass) {
+      for (auto it = nodes_.begin(); it != nodes_.end();) {
+        bool unused = it->second.used + max_unused_node_frames < frame_;
+        bool spare = nodes_.size() > keep && (pass == 1 || it->second.used < frame_);
+        if (unused || spare) {
+          release_node(it->second);
+          it = nodes_.erase(it);
+        } else {
+          ++it;
+        }
+      }
+      if (nodes_.size() <= keep) break;
     }
   }
   while (stats_.cache_bytes > max_cache_bytes) {

@@ -53,11 +53,20 @@ void TreeRenderer::note_op(const Rect& device) {
   ops_.push_back({op_sig_, area});
 }
 
-bool TreeRenderer::skip_draw(const Rect& device) const {
-  if (dry_ || clip_void_) return true;
+bool TreeRenderer::skip_draw(const Rect& device) const { return dry_ || clip_void_ || outside_damage(device); }
+
+bool TreeRenderer::outside_damage(const Rect& device) const {
   if (!damage_ || offscreen_ > 0) return false;
   SDL_Rect area = outer(device);
   return !SDL_HasIntersection(&area, &*damage_);
+}
+
+std::optional<SDL_Rect> TreeRenderer::frame_clip(const std::optional<SDL_Rect>& clip) const {
+  if (!damage_ || offscreen_ > 0) return clip;
+  if (!clip) return damage_;
+  SDL_Rect both;
+  if (!SDL_IntersectRect(&*clip, &*damage_, &both)) return SDL_Rect{0, 0, 0, 0};
+  return both;
 }
 
 bool TreeRenderer::skip_draw(const Rect& device, SDL_Texture* texture, const Rect& dest, const Matrix& m) {

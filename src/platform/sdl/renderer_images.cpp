@@ -1,6 +1,8 @@
 // Pictures, text and filters of the tree renderer.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <vector>
 
 #include "platform/sdl/art.h"
 #include "platform/sdl/color.h"
@@ -11,9 +13,29 @@ namespace {
 
 constexpr int max_text_px = 512;
 constexpr int max_bitmap_side = 16384;
-constexpr size_t max_turned_pixels = size_t{4} << 20;   // 16 MB of resampled pictures
-constexpr size_t max_texture_bytes = size_t{32} << 20;  // pictures uploaded for drawing
-constexpr size_t max_tinted_bytes = size_t{12} << 20;   // pictures with their colours baked in
+constexpr size_t max_turned_pixels = size_t{4} << 20;    // 16 MB of resampled pictures
+constexpr size_t max_texture_bytes = size_t{32} << 20;   // pictures uploaded for drawing
+constexpr size_t max_tinted_bytes = size_t{12} << 20;    // pictures with their colours baked in
+constexpr size_t max_stretched_bytes = size_t{8} << 20;  // pictures resized for the frame in memory
+
+size_t picture_bytes(const Image& image) { return static_cast<size_t>(image.w()) * static_cast<size_t>(image.h()) * 4; }
+
+// Keeps the pictures of `map` within `limit` bytes: the least recently used go first, never
+// one used in this frame; a quarter is freed at once, so a frame of new sizes does not sort
+// the map at every picture.
+template <class Map>
+void bound_images(Map& map, size_t& bytes, size_t limit, uint64_t frame) {
+  if (bytes <= limit) return;
+  std::vector<typename Map::iterator> old;
+  for (auto it = map.begin(); it != map.end(); ++it)
+    if (it->second.used < frame) old.push_back(it);
+  std::sort(old.begin(), old.end(), [](auto a, auto b) { return a->second.used < b->second.used; });
+  for (auto it : old) {
+    if (bytes <= limit / 4 * 3) break;
+    if (it->second.image) bytes -= std::min(bytes, picture_bytes(*it->second.image));
+    map.erase(it);
+  }
+}
 
 bool needs_baking(const ColorTransform& ct) {
   return ct.redOffset != 0 || ct.greenOffset != 0 || ct.blueOffset != 0 || ct.alphaOffset != 0 ||
@@ -241,9 +263,10 @@ void TreeRenderer::draw_image(const ImagePtr& image, const Rect& picture, const 
   }
   const ColorTransform& ct = s.ct;
   double am = std::clamp(ct.alphaMultiplier, 0.0, 1.0);
-  SDL_Texture* texture = nullptr;
   SDL_Color color{255, 255, 255, to_channel(255 * am)};
   bool plain_rgb = ct.redMultiplier == 1 && ct.greenMultiplier == 1 && ct.blueMultiplier == 1;
+  // The colours baked into a tinted copy, or left to the colour modulation.
+  std::optional<ColorTransform> bake;
   if (image->white) {
     // White coverage: the colour comes from the vertex colour, or is baked in where colour
     // modulation is slow (the software renderer's blitter).
@@ -254,25 +277,110 @@ void TreeRenderer::draw_image(const ImagePtr& image, const Rect& picture, const 
       paint.redOffset = c.r;
       paint.greenOffset = c.g;
       paint.blueOffset = c.b;
-      texture = tinted_texture_for(image, paint);
+      bake = paint;
     } else {
       color = {c.r, c.g, c.b, color.a};
-      texture = texture_for(image);
     }
   } else if (needs_baking(ct) || (software_ && !plain_rgb)) {
-    texture = tinted_texture_for(image, ct);
+    bake = ct;
   } else {
     color = {to_channel(255 * ct.redMultiplier), to_channel(255 * ct.greenMultiplier),
              to_channel(255 * ct.blueMultiplier), color.a};
-    texture = texture_for(image);
   }
-  if (!texture || color.a == 0) return;
-  apply_clip(s.clip);
+  if (color.a == 0) return;
   // An alpha offset may show pixels outside the trim, or let the target through.
   double alpha_offset = std::isfinite(ct.alphaOffset) ? ct.alphaOffset : 0;
   bool trim_holds = image->white || quantised(alpha_offset, 1) <= 0;
-  submit(texture, dest, s.m, color, trim_holds ? &image->trim : nullptr,
-         trim_holds && image->opaque && quantised(alpha_offset, 1) == 0);
+  const SDL_Rect* trim = trim_holds ? &image->trim : nullptr;
+  bool opaque = trim_holds && image->opaque && quantised(alpha_offset, 1) == 0;
+  if (SDL_Surface* target = direct_target(); target && color.r == 255 && color.g == 255 && color.b == 255) {
+    ImagePtr source = bake ? tinted_image_for(image, *bake) : image;
+    if (!source) return;
+    bool smooth = true;
+    if (auto found = textures_.find(image->id); found != textures_.end() && found->second.texture) {
+      SDL_ScaleMode mode = SDL_ScaleModeLinear;
+      if (SDL_GetTextureScaleMode(found->second.texture, &mode) == 0) smooth = mode != SDL_ScaleModeNearest;
+    }
+    if (blend_direct(target, source, dest, s.m, color.a, trim, opaque, frame_clip(s.clip), smooth)) return;
+  }
+  SDL_Texture* texture = bake ? tinted_texture_for(image, *bake) : texture_for(image);
+  if (!texture) return;
+  apply_clip(s.clip);
+  submit(texture, dest, s.m, color, trim, opaque);
+}
+
+SDL_Surface* TreeRenderer::direct_target() {
+  if (!direct_ || !memory_ || !software_ || SDL_GetRenderTarget(renderer_) != nullptr) return nullptr;
+  return memory_;
+}
+
+bool TreeRenderer::blend_direct(SDL_Surface* target, const ImagePtr& image, const Rect& dest, const Matrix& m,
+                                uint8_t alpha, const SDL_Rect* trim, bool opaque, const std::optional<SDL_Rect>& clip,
+                                bool smooth) {
+  if (std::fabs(m.b) >= 1e-9 || std::fabs(m.c) >= 1e-9) return false;
+  double x0 = m.a * dest.x + m.tx, x1 = m.a * dest.right() + m.tx;
+  double y0 = m.d * dest.y + m.ty, y1 = m.d * dest.bottom() + m.ty;
+  if (x1 < x0 || y1 < y0) return false;  // mirrored: left to the renderer
+  ++stats_.leaf_draws;
+  note_drawn(m.apply(dest));
+  if (dry_ || outside_damage(m.apply(dest))) return true;
+  // Whole pixels as the software renderer places a copy: positions and sizes truncated.
+  SDL_FRect r{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
+  SDL_Rect view = clip ? *clip : SDL_Rect{0, 0, target->w, target->h};
+  // Copies already queued go down first.
+  SDL_RenderFlush(renderer_);
+  int tw = image->w(), th = image->h();
+  bool unscaled = std::fabs(r.w - static_cast<float>(tw)) < 1e-3f && std::fabs(r.h - static_cast<float>(th)) < 1e-3f;
+  if (unscaled && trim) {
+    if (trim->w <= 0 || trim->h <= 0) return true;
+    blend_onto(target, view, image->surface, *trim, static_cast<int>(r.x + static_cast<float>(trim->x)),
+               static_cast<int>(r.y + static_cast<float>(trim->y)), alpha, opaque);
+    return true;
+  }
+  int w = static_cast<int>(r.w), h = static_cast<int>(r.h);
+  if (w <= 0 || h <= 0) return true;
+  ImagePtr sized = w == tw && h == th ? image : stretched_for(image, w, h, smooth);
+  if (!sized) return true;
+  SDL_Rect part = sized->trim;
+  if (part.w <= 0 || part.h <= 0) return true;
+  blend_onto(target, view, sized->surface, part, static_cast<int>(r.x) + part.x, static_cast<int>(r.y) + part.y, alpha,
+             false);
+  return true;
+}
+
+ImagePtr TreeRenderer::tinted_image_for(const ImagePtr& image, const ColorTransform& ct) {
+  TintKey key{image->id,
+              quantised(ct.redMultiplier, 128),
+              quantised(ct.greenMultiplier, 128),
+              quantised(ct.blueMultiplier, 128),
+              quantised(ct.redOffset, 1),
+              quantised(ct.greenOffset, 1),
+              quantised(ct.blueOffset, 1),
+              quantised(ct.alphaOffset, 1)};
+  auto found = tinted_images_.find(key);
+  if (found != tinted_images_.end()) {
+    found->second.used = frame_;
+    return found->second.image;
+  }
+  ImagePtr tinted = make_image(tinted_copy(image->surface, ct), false);
+  tinted_images_[key] = {tinted, frame_};
+  if (tinted) tinted_image_bytes_ += picture_bytes(*tinted);
+  bound_images(tinted_images_, tinted_image_bytes_, max_tinted_bytes, frame_);
+  return tinted;
+}
+
+ImagePtr TreeRenderer::stretched_for(const ImagePtr& image, int w, int h, bool smooth) {
+  StretchKey key{image->id, w, h, smooth};
+  auto found = stretched_.find(key);
+  if (found != stretched_.end()) {
+    found->second.used = frame_;
+    return found->second.image;
+  }
+  ImagePtr sized = make_image(stretched_surface(image->surface, w, h, smooth), image->white);
+  stretched_[key] = {sized, frame_};
+  if (sized) stretched_bytes_ += picture_bytes(*sized);
+  bound_images(stretched_, stretched_bytes_, max_stretched_bytes, frame_);
+  return sized;
 }
 
 const TreeRenderer::HaloEntry& TreeRenderer::halo_for(const ImagePtr& image, const Filter& f, double k) {
