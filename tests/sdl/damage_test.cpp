@@ -229,6 +229,10 @@ TEST_F(DamageTest, AmbientAnimationRedrawsOnlyItsOwnArea) {
   hint->fieldHeight = 30;
   hint->format.size = 20;
   hint->text("TAP DEAL");
+  // A still, see-through shade above them both.
+  auto shade = add<Sprite>(*stage_, 0, 100);
+  shade->graphics().beginFill(0x000000, 0.4);
+  shade->graphics().drawRect(0, 0, W, 100);
   auto exact = damaged(W, H, false), kept = damaged(W, H, true);
   for (int frame = 0; frame < 40; ++frame) {
     hint->alpha = 0.5 + 0.5 * std::sin(frame * 0.4);

@@ -292,7 +292,8 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   if (frame && worth && e.base_image && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
     ++stats_.cache_hits;
     SDL_RenderFlush(renderer_);
-    blend_onto(frame, view, e.base_image->surface, SDL_Rect{0, 0, view.w, view.h}, view.x, view.y, 255, true);
+    blend_onto(frame, *frame_clip(view), e.base_image->surface, SDL_Rect{0, 0, view.w, view.h}, view.x, view.y, 255,
+               true);
     note_drawn({static_cast<double>(view.x), static_cast<double>(view.y), static_cast<double>(view.w),
                 static_cast<double>(view.h)});
     return draw_rest(k);
@@ -304,7 +305,9 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
                 static_cast<double>(view.h)});
     return draw_rest(k);
   }
-  if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 &&
+  // In the frame in memory the base is taken from a whole frame only: elsewhere a partial
+  // frame still holds the last frame's pixels.
+  if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 && !(frame && damage_) &&
       static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3) {
     release_base(e);
     if (frame) {
