@@ -9,6 +9,7 @@
 #include "engine/card_generation.h"
 #include "engine/fast_evaluation.h"
 #include "engine/hand_results.h"
+#include "platform/random.h"
 
 namespace {
 
@@ -52,9 +53,9 @@ void hold_groups(HandSlots& hand, int32_t wild) {
 // Deal, evaluate the dealt hand, hold, draw, evaluate the final hand and its pay row.
 void BM_WholeHand(benchmark::State& state) {
   const VariantId variant = ALL_VARIANTS[state.range(0)];
-  std::mt19937_64 engine(42);
-  // 53 random bits as u in [0, 1).
-  const RandomFn random = [&] { return static_cast<double>(engine() >> 11) * 0x1.0p-53; };
+  // The game's own source of u in [0, 1), as the table draws from it.
+  RandomSource source(42);
+  const auto random = [&] { return source.next(); };
   const bool jokers = deals_jokers(variant);
   const int32_t wild = wild_rank(variant);
   HandSlots hand;

@@ -5,6 +5,8 @@
 // the stage is drawn.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+
 #include "bench_table.h"
 #include "platform/date.h"
 
@@ -55,6 +57,7 @@ void BM_TableBusiestFrame(benchmark::State& state) {
   }
   int frame = 0;
   size_t children = 0;
+  const RenderStats before = renderer.stats();
   for (auto _ : state) {
     if (frame++ % 60 == 0) {
       state.PauseTiming();
@@ -67,6 +70,13 @@ void BM_TableBusiestFrame(benchmark::State& state) {
     children += static_cast<size_t>(table.root->numChildren());
     benchmark::ClobberMemory();
   }
+  const RenderStats after = renderer.stats();
+  const auto per_frame = [&](uint64_t a, uint64_t b) {
+    return static_cast<double>(b - a) / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+  };
+  state.counters["pieces"] = per_frame(before.leaf_draws, after.leaf_draws);
+  state.counters["builds"] = per_frame(before.cache_builds, after.cache_builds);
+  state.counters["copies"] = per_frame(before.cache_hits, after.cache_hits);
   state.counters["root_children"] = static_cast<double>(children) / static_cast<double>(state.iterations());
   state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
   table.close();

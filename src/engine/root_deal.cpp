@@ -11,9 +11,9 @@
 
 namespace {
 
-const engine::RandomFn& game_random() {
-  static const engine::RandomFn random = [] { return Math_random(); };
-  return random;
+// The game's source, passed to the card draws as itself: a direct call per draw.
+auto game_random() {
+  return [] { return Math_random(); };
 }
 
 engine::TableMode table_mode(const GAME_ROOT& root) {

@@ -16,9 +16,9 @@ std::vector<int32_t> as_vector(const std::array<int32_t, engine::HAND_SIZE>& val
   return {values.begin(), values.end()};
 }
 
-const engine::RandomFn& game_random() {
-  static const engine::RandomFn random = [] { return Math_random(); };
-  return random;
+// The game's source, passed to the card draws as itself: a direct call per draw.
+auto game_random() {
+  return [] { return Math_random(); };
 }
 
 }  // namespace

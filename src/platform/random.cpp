@@ -1,6 +1,7 @@
 #include "platform/random.h"
 
 #include <cmath>
+#include <random>
 
 #include "platform/services.h"
 
@@ -16,15 +17,10 @@ double clamp_unit(double u) {
 
 }  // namespace
 
-double RandomSource::next() {
-  ++draws_;
-  if (!queue_.empty()) {
-    double u = queue_.front();
-    queue_.pop_front();
-    return u;
-  }
-  // 53 random bits: exact, uniform, never 1, and the same on every standard library.
-  return static_cast<double>(engine_() >> 11) * (1.0 / 9007199254740992.0);
+double RandomSource::queued_next() {
+  const double u = queue_.front();
+  queue_.pop_front();
+  return u;
 }
 
 // Seeding restarts the generator; values already queued are still returned first.

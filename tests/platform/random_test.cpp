@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <random>
+
+#include "platform/twister.h"
 
 namespace {
 
@@ -18,6 +21,20 @@ TEST(Random, SeedIsReproducibleAndInRange) {
   RandomSource c(43);
   RandomSource d(42);
   EXPECT_NE(c.next(), d.next());
+}
+
+// Seeded deals and recorded runs depend on the exact numbers: they must be std::mt19937_64's,
+// across several refills and after a reseed in the middle of a block.
+TEST(Random, TwisterGivesTheStandardSequence) {
+  for (uint64_t seed : {uint64_t{0}, uint64_t{1}, uint64_t{5489}, uint64_t{42}, ~uint64_t{0}}) {
+    Twister64 ours(seed);
+    std::mt19937_64 standard(seed);
+    for (int i = 0; i < 2000; ++i) ASSERT_EQ(ours(), standard()) << "seed " << seed << " draw " << i;
+    ours.seed(seed ^ 0x9E3779B97F4A7C15ULL);
+    standard.seed(seed ^ 0x9E3779B97F4A7C15ULL);
+    for (int i = 0; i < 700; ++i) ASSERT_EQ(ours(), standard()) << "reseeded " << seed << " draw " << i;
+  }
+  EXPECT_EQ(Twister64()(), std::mt19937_64()());
 }
 
 TEST(Random, QueuedValuesComeFirstInOrder) {

@@ -180,4 +180,23 @@ TEST_F(DirectBlendTest, FrameInMemoryAndSubtreeTexturesAgree) {
   EXPECT_LE(compare(first, r.pixels()).first, 2);
 }
 
+TEST_F(DirectBlendTest, StillSceneKeptUnderAMovingPictureLooksTheSame) {
+  // The unchanged lower children are kept as one copy of the frame; a spark moves over them.
+  std::shared_ptr<Bitmap> spark;
+  auto stage = scene([&](Sprite& s) {
+    picture(s, "sheet.svg", 20, 10, 120, 80)->alpha = 0.6;
+    picture(s, "spark.svg", 150, 70, 32, 32);
+    spark = picture(s, "spark.svg", 0, 40, 32, 32);
+  });
+  OffscreenRenderer direct(w, h), general(w, h);
+  general.set_direct_blending(false);
+  for (int frame = 0; frame < 6; ++frame) {
+    spark->x = frame * 17;
+    direct.draw(*stage);
+    general.draw(*stage);
+    EXPECT_LE(compare(direct.pixels(), general.pixels()).first, 2) << frame;
+  }
+  EXPECT_GE(direct.stats().cache_hits, 2u);
+}
+
 }  // namespace

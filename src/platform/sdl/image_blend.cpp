@@ -69,6 +69,28 @@ inline __m128i blend_two_faded(__m128i s, __m128i d, __m128i alpha) {
   return _mm_add_epi16(premultiplied, div255x8(_mm_mullo_epi16(d, _mm_sub_epi16(full, sa))));
 }
 
+// An opaque source at a constant alpha below full: every pixel has the same weight.
+void fade_row(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i weight = _mm_set1_epi16(static_cast<short>(alpha));
+  const __m128i rest = _mm_set1_epi16(static_cast<short>(255 - alpha));
+  const __m128i alpha_value = _mm_and_si128(alpha_lanes, weight);
+  int x = 0;
+  for (; x + 4 <= n; x += 4) {
+    __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+    __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+    auto two = [&](__m128i s16, __m128i d16) {
+      __m128i premultiplied =
+          _mm_or_si128(_mm_andnot_si128(alpha_lanes, div255x8(_mm_mullo_epi16(s16, weight))), alpha_value);
+      return _mm_add_epi16(premultiplied, div255x8(_mm_mullo_epi16(d16, rest)));
+    };
+    __m128i lo = two(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero));
+    __m128i hi = two(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(lo, hi));
+  }
+  for (; x < n; ++x) dst[x] = blend_pixel_faded(src[x], dst[x], alpha);
+}
+
 void blend_row(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i alpha_mask = _mm_set1_epi32(static_cast<int>(0xFF000000u));
@@ -107,6 +129,9 @@ void blend_row(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
   for (; x < n; ++x) dst[x] = blend_pixel_faded(src[x], dst[x], alpha);
 }
 #else
+void fade_row(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
+  for (int x = 0; x < n; ++x) dst[x] = blend_pixel_faded(src[x], dst[x], alpha);
+}
 void blend_row(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
   if (alpha == 255)
     for (int x = 0; x < n; ++x) dst[x] = blend_pixel(src[x], dst[x]);
@@ -144,6 +169,8 @@ void blend_onto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* so
                 visible.x;
     if (copy && alpha == 255)
       std::memcpy(dst, src, static_cast<size_t>(visible.w) * 4);
+    else if (copy)
+      fade_row(dst, src, visible.w, alpha);
     else
       blend_row(dst, src, visible.w, alpha);
   }

@@ -120,6 +120,7 @@ private:
     std::vector<uint64_t> child_sigs;
     uint64_t base_seen = 0, base_sig = 0;
     SDL_Texture* base_texture = nullptr;
+    ImagePtr base_image;  // the same kept from the frame in memory
     SDL_Rect base_area{0, 0, 0, 0};
     size_t base_bytes = 0;
   };

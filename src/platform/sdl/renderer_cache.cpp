@@ -272,7 +272,16 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   uint64_t sig = prefix.h;
   bool worth = k >= 2 && k < children.size();
   SDL_Rect view = s.clip ? *s.clip : SDL_Rect{0, 0, target_w_, target_h_};
-  if (worth && e.base_texture && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
+  SDL_Surface* frame = direct_target();
+  if (frame && worth && e.base_image && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
+    ++stats_.cache_hits;
+    SDL_RenderFlush(renderer_);
+    blend_onto(frame, view, e.base_image->surface, SDL_Rect{0, 0, view.w, view.h}, view.x, view.y, 255, true);
+    note_drawn({static_cast<double>(view.x), static_cast<double>(view.y), static_cast<double>(view.w),
+                static_cast<double>(view.h)});
+    return draw_rest(k);
+  }
+  if (!frame && worth && e.base_texture && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
     ++stats_.cache_hits;
     apply_clip(s.clip);
     SDL_RenderCopy(renderer_, e.base_texture, nullptr, &view);
@@ -283,6 +292,30 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 &&
       static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3) {
     release_base(e);
+    if (frame) {
+      // The frame in memory: the lower children go straight onto the background there, and
+      // the result is kept as it lies in the frame.
+      if (g) draw_graphics(*g, s);
+      for (size_t i = 0; i < k; ++i)
+        if (children[i]) draw_node(*children[i], s, nullptr);
+      SDL_RenderFlush(renderer_);
+      SDL_Surface* copy = SDL_CreateRGBSurfaceWithFormat(0, view.w, view.h, 32, SDL_PIXELFORMAT_ARGB8888);
+      if (copy) {
+        for (int y = 0; y < view.h; ++y)
+          std::memcpy(static_cast<uint8_t*>(copy->pixels) + static_cast<ptrdiff_t>(y) * copy->pitch,
+                      static_cast<const uint8_t*>(frame->pixels) + static_cast<ptrdiff_t>(view.y + y) * frame->pitch +
+                          static_cast<ptrdiff_t>(view.x) * 4,
+                      static_cast<size_t>(view.w) * 4);
+        NodeEntry& again = nodes_[&sprite];
+        again.base_image = make_image(copy);
+        again.base_sig = sig;
+        again.base_area = view;
+        again.base_bytes = static_cast<size_t>(view.w) * view.h * 4;
+        stats_.cache_bytes += again.base_bytes;
+        ++stats_.cache_builds;
+      }
+      return draw_rest(k);
+    }
     if (SDL_Texture* t =
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, view.h)) {
       SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -336,9 +369,10 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
 }
 
 void TreeRenderer::release_base(NodeEntry& e) {
-  if (!e.base_texture) return;
-  SDL_DestroyTexture(e.base_texture);
+  if (!e.base_texture && !e.base_image) return;
+  if (e.base_texture) SDL_DestroyTexture(e.base_texture);
   e.base_texture = nullptr;
+  e.base_image.reset();
   stats_.cache_bytes -= std::min(stats_.cache_bytes, e.base_bytes);
   e.base_bytes = 0;
 }
@@ -477,7 +511,7 @@ void TreeRenderer::evict_nodes() {
   while (stats_.cache_bytes > max_cache_bytes) {
     NodeEntry* oldest = nullptr;
     for (auto& [object, e] : nodes_)
-      if ((e.texture || e.base_texture) && (!oldest || e.used < oldest->used)) oldest = &e;
+      if ((e.texture || e.base_texture || e.base_image) && (!oldest || e.used < oldest->used)) oldest = &e;
     if (!oldest) break;
     release_node(*oldest);
   }
