@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -54,9 +53,9 @@ public:
                                place.has_position ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return;
-    // By default the frame is drawn in memory and only the pixels that changed go to the
-    // window: an ambient animation then costs its own few pixels. SDL_RENDER_DRIVER asks for
-    // one of SDL's renderers on the window instead (full frames).
+    // By default the frame is drawn in memory, only where it changed, and only that area
+    // goes to the window: an ambient animation then costs its own few pixels.
+    // SDL_RENDER_DRIVER asks for one of SDL's renderers on the window instead (full frames).
     const char* driver = SDL_getenv("SDL_RENDER_DRIVER");
     if (driver && *driver) {
       renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
@@ -108,8 +107,10 @@ public:
     full_ = true;
     return true;
   }
-  // Shows the frame: the whole of it, or in memory mode the rows and columns that changed.
-  void present() {
+  // The frame buffer keeps the last frame between frames (so a frame may redraw only part).
+  bool keeps_frame() const { return surface_mode_; }
+  // Shows the frame: the whole of it, or in memory mode the area `drawn` that the frame drew.
+  void present(const SDL_Rect& drawn) {
     if (!surface_mode_) {
       SDL_RenderPresent(renderer_);
       return;
@@ -117,19 +118,14 @@ public:
     SDL_RenderFlush(back_renderer_);
     SDL_Surface* front = SDL_GetWindowSurface(window_);
     if (!front || !back_) return;
-    std::vector<SDL_Rect> rects;
-    if (full_ || front->w != back_->w || front->h != back_->h || front->format->format != back_->format->format) {
-      rects.push_back({0, 0, std::min(front->w, back_->w), std::min(front->h, back_->h)});
-    } else {
-      changed_rects(front, rects);
-    }
+    SDL_Rect all{0, 0, std::min(front->w, back_->w), std::min(front->h, back_->h)}, r = all;
+    if (!full_ && front->w == back_->w && front->h == back_->h && front->format->format == back_->format->format &&
+        !SDL_IntersectRect(&drawn, &all, &r))
+      return;
     full_ = false;
-    if (rects.empty()) return;
-    for (SDL_Rect r : rects) {
-      SDL_Rect d = r;
-      SDL_BlitSurface(back_, &r, front, &d);
-    }
-    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
+    SDL_Rect d = r;
+    SDL_BlitSurface(back_, &r, front, &d);
+    SDL_UpdateWindowSurfaceRects(window_, &r, 1);
   }
   void show_whole() { full_ = true; }
   // The size and position are kept for the next start (not while minimised or maximised).
@@ -175,33 +171,6 @@ private:
     back_renderer_ = nullptr;
     back_ = nullptr;
   }
-  // Bands of rows that differ between the frame and the window, each narrowed to the
-  // columns that differ; bands a few rows apart are joined.
-  void changed_rects(SDL_Surface* front, std::vector<SDL_Rect>& out) const {
-    const int w = back_->w, h = back_->h;
-    int band_top = -1, band_bottom = -1, left = w, right = -1;
-    auto flush = [&] {
-      if (band_top >= 0) out.push_back({left, band_top, right - left + 1, band_bottom - band_top + 1});
-      band_top = -1;
-      left = w;
-      right = -1;
-    };
-    for (int y = 0; y < h; ++y) {
-      const auto* a = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(back_->pixels) + y * back_->pitch);
-      const auto* b = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(front->pixels) + y * front->pitch);
-      if (std::memcmp(a, b, static_cast<size_t>(w) * 4) == 0) continue;
-      int x0 = 0, x1 = w - 1;
-      while (a[x0] == b[x0]) ++x0;
-      while (a[x1] == b[x1]) --x1;
-      if (band_top >= 0 && y - band_bottom > 8) flush();
-      if (band_top < 0) band_top = y;
-      band_bottom = y;
-      left = std::min(left, x0);
-      right = std::max(right, x1);
-    }
-    flush();
-  }
-
   std::string data_dir_;
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
@@ -215,10 +184,8 @@ private:
 class FrameLoop {
 public:
   FrameLoop(Services& s, Window& w, std::function<void()> after_first_frame)
-      : s_(s),
-        w_(w),
-        tree_(std::make_unique<TreeRenderer>(w.renderer(), w.memory())),
-        after_first_(std::move(after_first_frame)) {
+      : s_(s), w_(w), after_first_(std::move(after_first_frame)) {
+    new_renderer();
     start_ = SDL_GetPerformanceCounter();
     base_ms_ = s.scheduler.now_ms();
   }
@@ -319,7 +286,7 @@ private:
     Presentation p = presentation();
     redraw_ = false;
     if (w_.ensure_back()) {
-      tree_ = std::make_unique<TreeRenderer>(w_.renderer(), w_.memory());
+      new_renderer();
       force_ = true;
     }
     if (!force_ && !tree_->needs_draw(*s_.stage, p, margin_colour)) {
@@ -330,7 +297,7 @@ private:
     if (!first_drawn_) start_mark("first frame: drawing");
     tree_->draw_stage(*s_.stage, margin_colour, p);
     tree_->end_frame();
-    w_.present();
+    w_.present(tree_->last_damage());
     last_frame_ = t;
     if (!first_drawn_) {
       first_drawn_ = true;
@@ -342,7 +309,14 @@ private:
   void shown_anew() {
     redraw_ = true;
     force_ = true;
+    tree_->invalidate();
     w_.show_whole();
+  }
+
+  // Where the window keeps the last frame, a frame redraws only what changed.
+  void new_renderer() {
+    tree_ = std::make_unique<TreeRenderer>(w_.renderer(), w_.memory());
+    tree_->set_damage_tracking(w_.keeps_frame());
   }
 
   // Window pixels to stage units, through the drawable size and the presentation.

@@ -101,6 +101,16 @@ void OffscreenRenderer::set_hidden_culling(bool on) {
   if (ok()) impl_->tree->set_hidden_culling(on);
 }
 
+void OffscreenRenderer::set_damage_tracking(bool on) {
+  if (ok()) impl_->tree->set_damage_tracking(on);
+}
+
+std::vector<int> OffscreenRenderer::last_damage() const {
+  if (!ok()) return {0, 0, 0, 0};
+  SDL_Rect r = impl_->tree->last_damage();
+  return {r.x, r.y, r.w, r.h};
+}
+
 RenderStats OffscreenRenderer::stats() const { return ok() ? impl_->tree->stats() : RenderStats{}; }
 
 bool OffscreenRenderer::save_png(const std::string& path) const {

@@ -64,6 +64,10 @@ public:
   // software renderer (on by default; the same pixels within rounding).
   void set_direct_blending(bool on);
   RenderStats stats() const;
+  // On: a draw redraws only where the frame differs from the one the surface holds.
+  void set_damage_tracking(bool on);
+  // What the last draw redrew (x, y, width, height; width 0 when nothing).
+  std::vector<int> last_damage() const;
   bool save_png(const std::string& path) const;
   // The surface as 0xRRGGBBAA values, row-major.
   std::vector<uint32_t> pixels() const;

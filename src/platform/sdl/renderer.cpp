@@ -51,6 +51,7 @@ TreeRenderer::TreeRenderer(SDL_Renderer* renderer, SDL_Surface* memory) : render
 TreeRenderer::~TreeRenderer() { drop_textures(); }
 
 void TreeRenderer::drop_textures() {
+  whole_next_ = true;
   for (auto& [object, e] : nodes_) release_node(e);
   for (auto& [id, t] : textures_) SDL_DestroyTexture(t.texture);
   for (auto& [key, t] : tinted_) SDL_DestroyTexture(t.texture);
@@ -127,61 +128,105 @@ void TreeRenderer::end_frame() {
 
 void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
   SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
-  clip_known_ = false;
-  apply_clip(std::nullopt);
-  SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   prepare(stage);
+  hashes_ready_ = false;
   stage_node_ = &stage;
   background_ = background;
+  drawn_once_ = false;  // not drawn through a presentation
+  if (damage_tracking_) {
+    // Not shown through a presentation: a key of its own, unlike any presented one.
+    Presentation plain;
+    plain.window_w = target_w_;
+    plain.window_h = target_h_;
+    plain.stage_w = plain.stage_h = -1;
+    if (!find_damage(stage, nullptr, presentation_key(plain, background, stage), false)) {
+      stage.dirty = false;
+      return;
+    }
+  } else {
+    damage_rect_ = {0, 0, target_w_, target_h_};
+  }
+  clip_known_ = false;
+  clear_target(background);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   frame_start_leaves_ = stats_.leaf_draws;
   frame_start_hits_ = stats_.cache_hits;
   draw_node(stage, State{}, nullptr);
+  damage_.reset();
+  clip_known_ = false;
   stage.dirty = false;
-  drawn_once_ = false;  // not drawn through a presentation
 }
 
-void TreeRenderer::draw_stage(Stage& stage, uint32_t background, const Presentation& p) {
-  SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
-  clip_known_ = false;
-  apply_clip(std::nullopt);
-  SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-  prepare(stage);
-  stage_node_ = &stage;
-  background_ = background;
-  draw_margins(stage, p);
-  frame_start_leaves_ = stats_.leaf_draws;
-  frame_start_hits_ = stats_.cache_hits;
-  State root;
+bool TreeRenderer::presented_root(const Presentation& p, State& root) const {
+  root = State{};
   root.m = p.matrix();
   Rect area = p.stage_rect();
   SDL_Rect clip{device_edge(area.x), device_edge(area.y), 0, 0};
   clip.w = device_edge(area.right()) - clip.x;
   clip.h = device_edge(area.bottom()) - clip.y;
   SDL_Rect whole{0, 0, target_w_, target_h_}, both;
-  if (SDL_IntersectRect(&clip, &whole, &both)) {
-    root.clip = both;
-    draw_node(stage, root, nullptr);
+  if (!SDL_IntersectRect(&clip, &whole, &both)) return false;
+  root.clip = both;
+  return true;
+}
+
+void TreeRenderer::draw_stage(Stage& stage, uint32_t background, const Presentation& p) {
+  SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
+  if (!hashes_ready_) prepare(stage);
+  hashes_ready_ = false;
+  stage_node_ = &stage;
+  background_ = background;
+  uint64_t key = presentation_key(p, background, stage);
+  auto done = [&] {
+    stage.dirty = false;
+    auto found = hashes_.find(&stage);
+    last_hash_ = found == hashes_.end() ? 0 : found->second;
+    last_key_ = key;
+    drawn_once_ = true;
+  };
+  if (damage_tracking_) {
+    if (!find_damage(stage, &p, key, false)) return done();
+  } else {
+    damage_rect_ = {0, 0, target_w_, target_h_};
   }
-  stage.dirty = false;
-  auto found = hashes_.find(&stage);
-  last_hash_ = found == hashes_.end() ? 0 : found->second;
-  last_key_ = presentation_key(p, background, stage);
-  drawn_once_ = true;
+  clip_known_ = false;
+  clear_target(background);
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  draw_margins(stage, p);
+  frame_start_leaves_ = stats_.leaf_draws;
+  frame_start_hits_ = stats_.cache_hits;
+  State root;
+  if (presented_root(p, root)) draw_node(stage, root, nullptr);
+  damage_.reset();
+  clip_known_ = false;
+  done();
+}
+
+void TreeRenderer::clear_target(uint32_t background) {
+  SDL_SetRenderDrawColor(renderer_, (background >> 16) & 0xFF, (background >> 8) & 0xFF, background & 0xFF, 255);
+  if (!damage_) {
+    apply_clip(std::nullopt);
+    SDL_RenderClear(renderer_);
+    return;
+  }
+  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  if (apply_clip(std::nullopt)) SDL_RenderFillRect(renderer_, &*damage_);
 }
 
 bool TreeRenderer::needs_draw(const Stage& stage, const Presentation& p, uint32_t background) {
+  hashes_ready_ = false;
   if (!drawn_once_) return true;
   prepare(stage);
   auto found = hashes_.find(&stage);
-  return found == hashes_.end() || found->second != last_hash_ || presentation_key(p, background, stage) != last_key_;
+  hashes_ready_ =
+      found == hashes_.end() || found->second != last_hash_ || presentation_key(p, background, stage) != last_key_;
+  return hashes_ready_;
 }
 
 void TreeRenderer::draw_object_content(const DisplayObject& object, const Matrix& m) {
   hashes_.clear();  // drawn as it is, never from a texture
+  hashes_ready_ = false;
+  damage_.reset();
   stage_node_ = nullptr;
   frame_start_leaves_ = ~uint64_t{0};
   SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
@@ -211,6 +256,9 @@ void TreeRenderer::draw_node(const DisplayObject& object, const State& parent, c
     s.clip = both;
   }
   if (!object.filters.empty()) s.filters = &object.filters;
+  // Listing the frame's pieces: what a picture, text or drawing puts down is told by its
+  // content and its place.
+  if (dry_ && !dynamic_cast<const Sprite*>(&object)) begin_op(combine(hash_content(object), placement_key(s)), s.clip);
 
   if (const auto* text = dynamic_cast<const TextField*>(&object)) {
     draw_text(*text, s);
@@ -276,14 +324,30 @@ bool TreeRenderer::hides_view(const DisplayObject& object, const State& parent, 
   return false;
 }
 
-void TreeRenderer::apply_clip(const std::optional<SDL_Rect>& clip) {
+bool TreeRenderer::apply_clip(const std::optional<SDL_Rect>& wanted) {
+  if (dry_) return false;
+  std::optional<SDL_Rect> clip = wanted;
+  clip_void_ = false;
+  if (damage_ && offscreen_ == 0) {
+    // On the window only the frame's area is drawn; a clip outside it leaves nothing.
+    SDL_Rect both;
+    if (!clip) {
+      clip = *damage_;
+    } else if (SDL_IntersectRect(&*clip, &*damage_, &both)) {
+      clip = both;
+    } else {
+      clip = SDL_Rect{-2, -2, 1, 1};
+      clip_void_ = true;
+    }
+  }
   if (clip_known_ && applied_clip_.has_value() == clip.has_value() &&
       (!clip || (clip->x == applied_clip_->x && clip->y == applied_clip_->y && clip->w == applied_clip_->w &&
                  clip->h == applied_clip_->h)))
-    return;
+    return !clip_void_;
   SDL_RenderSetClipRect(renderer_, clip ? &*clip : nullptr);
   applied_clip_ = clip;
   clip_known_ = true;
+  return !clip_void_;
 }
 
 bool TreeRenderer::visible_on_target(const Rect& r) const {

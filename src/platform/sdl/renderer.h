@@ -37,8 +37,17 @@ public:
   // The stage shown through `p`: clipped to its area, with the full-screen pictures and
   // sheets that cover the stage carried on into the margins around it.
   void draw_stage(Stage& stage, uint32_t background, const Presentation& p);
-  // False when drawing the stage through `p` would repeat the last drawn frame exactly.
+  // False when drawing the stage through `p` would repeat the last drawn frame exactly. A
+  // draw_stage right after it, with nothing changed in between, reuses its content hashes.
   bool needs_draw(const Stage& stage, const Presentation& p, uint32_t background);
+  // On: the target keeps the last frame, and a frame redraws only the area where what it
+  // shows differs from that frame (off by default: every frame is drawn whole).
+  void set_damage_tracking(bool on);
+  // The area the last draw_stage drew (the whole target for a whole frame); empty when it
+  // found nothing to change.
+  SDL_Rect last_damage() const { return damage_rect_; }
+  // The next frame is drawn whole (the target lost what it showed).
+  void invalidate() { whole_next_ = true; }
   // Subtrees that stay unchanged are kept as textures and copied in one piece (on by default).
   void set_subtree_caching(bool on) { caching_ = on; }
   // What lies under an opaque full-view picture is not drawn (on by default).
@@ -129,6 +138,19 @@ private:
     bool any = false;
     int draws = 0;
   };
+  // One piece of a frame as it lands on the target: what is drawn and where (device pixels,
+  // within its clip). Two frames show the same pixels wherever they cover them with the same
+  // pieces in the same order.
+  struct Op {
+    uint64_t sig = 0;
+    SDL_Rect area{0, 0, 0, 0};
+    bool whole_only = false;  // must be drawn whole or not at all to look the same
+  };
+  // The pieces of a container in the list of the frame that visited it.
+  struct Span {
+    uint64_t hash = 0, key = 0;
+    uint32_t begin = 0, end = 0;
+  };
   // Content of every container under `object`, its own placement left out.
   uint64_t hash_content(const DisplayObject& object);
   uint64_t placement_key(const State& s) const;
@@ -140,11 +162,34 @@ private:
   void draw_sprite(const Sprite& sprite, const State& s);
   bool build_cache(NodeEntry& e, const Sprite& sprite, const State& s);
   void note_drawn(const Rect& device, int draws = 1);
+  void note_op(const Rect& device);
   void release_node(NodeEntry& e);
   void release_base(NodeEntry& e);
   void draw_over_background(const Sprite& sprite, const State& s, uint64_t key);
   void evict_nodes();
   void draw_margins(const Stage& stage, const Presentation& p);
+  // The stage's state through `p`, clipped to its area; false when none of it is on the target.
+  bool presented_root(const Presentation& p, State& root) const;
+  // Lists the frame's pieces without drawing, and from the last frame's list finds the area
+  // to draw (whole when `whole`). False when nothing needs drawing.
+  bool find_damage(Stage& stage, const Presentation* p, uint64_t key, bool whole);
+  void collect_sprite(const Sprite& sprite, const State& s);
+  SDL_Rect diff_ops() const;
+  // Drawing calls end here when nothing they would draw can show in this frame's area.
+  bool skip_draw(const Rect& device) const;
+  bool outside_damage(const Rect& device) const;
+  // `clip` within this frame's area on the target (empty when they do not meet).
+  std::optional<SDL_Rect> frame_clip(const std::optional<SDL_Rect>& clip) const;
+  // The same for a copy of `texture` into `dest` under `m`. While listing, marks a scaled or
+  // mirrored copy: clipped, such a copy samples its picture differently.
+  bool skip_draw(const Rect& device, SDL_Texture* texture, const Rect& dest, const Matrix& m);
+  static uint64_t combine(uint64_t a, uint64_t b) { return a ^ (b + 0x9E3779B97F4A7C15ull + (a << 6) + (a >> 2)); }
+  void begin_op(uint64_t sig, const std::optional<SDL_Rect>& clip) {
+    op_sig_ = sig;
+    op_clip_ = clip;
+  }
+  // Clears the frame's area to the background (the whole target when no area is set).
+  void clear_target(uint32_t background);
   void draw_margin_node(const DisplayObject& object, const State& parent, const Rect& stage_area);
 
   void draw_node(const DisplayObject& object, const State& parent, const Matrix* content_matrix);
@@ -164,7 +209,8 @@ private:
   // target show through, so an unscaled copy needs no blending.
   void submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color, const SDL_Rect* trim = nullptr,
               bool opaque = false);
-  void apply_clip(const std::optional<SDL_Rect>& clip);
+  // Sets the clip (within the frame's area on the window); false when nothing can show.
+  bool apply_clip(const std::optional<SDL_Rect>& clip);
   bool visible_on_target(const Rect& device_bounds) const;
   SDL_Texture* texture_for(const ImagePtr& image);
   // The frame in memory when pictures can be blended into it now (not into a texture).
@@ -229,4 +275,19 @@ private:
   uint64_t frame_start_leaves_ = 0, frame_start_hits_ = 0;  // nothing drawn yet while they hold
   uint32_t background_ = 0;
   bool drawn_once_ = false;
+  bool hashes_ready_ = false;  // needs_draw hashed the stage for the draw that follows
+
+  bool damage_tracking_ = false;
+  bool dry_ = false;                // listing the frame's pieces, drawing nothing
+  bool whole_next_ = true;          // the next frame is drawn whole
+  int offscreen_ = 0;               // drawing into a texture, not the target
+  bool clip_void_ = false;          // the applied clip leaves nothing of the frame's area
+  std::optional<SDL_Rect> damage_;  // this frame's area on the target, while drawing
+  SDL_Rect damage_rect_{0, 0, 0, 0};
+  uint64_t op_sig_ = 0;
+  std::optional<SDL_Rect> op_clip_;
+  std::vector<Op> ops_, last_ops_;
+  std::unordered_map<const DisplayObject*, Span> spans_, last_spans_;
+  uint64_t last_frame_key_ = 0;
+  int last_target_w_ = 0, last_target_h_ = 0;
 };

@@ -24,9 +24,24 @@ constexpr uint64_t node_sweep_period = 16;
 
 struct Hasher {
   uint64_t h = 1469598103934665603ull;
+  // Eight bytes at a time: the whole tree is hashed every frame.
+  void word(uint64_t w) {
+    h = (h ^ w) * 0x9E3779B97F4A7C15ull;
+    h ^= h >> 29;
+  }
   void bytes(const void* data, size_t n) {
     const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < n; ++i) h = (h ^ p[i]) * 1099511628211ull;
+    size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      uint64_t w;
+      std::memcpy(&w, p + i, 8);
+      word(w);
+    }
+    if (i < n) {
+      uint64_t w = 0;
+      std::memcpy(&w, p + i, n - i);
+      word(w ^ (uint64_t{n - i} << 56));
+    }
   }
   template <class T>
   void add(const T& v) {
@@ -177,6 +192,7 @@ uint64_t TreeRenderer::presentation_key(const Presentation& p, uint32_t backgrou
 }
 
 void TreeRenderer::note_drawn(const Rect& device, int draws) {
+  if (dry_) return note_op(device);
   if (records_.empty()) return;
   Record& r = records_.back();
   Rect abs{device.x + origin_x_, device.y + origin_y_, device.width, device.height};
@@ -190,6 +206,7 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
     if (const Graphics* g = sprite.graphics_if_any()) draw_graphics(*g, at);
     draw_children(sprite, at);
   };
+  if (dry_) return collect_sprite(sprite, s);
   auto found = hashes_.find(&sprite);
   if (!caching_ || !can_cache_ || found == hashes_.end()) return body(s);
   uint64_t hash = found->second, key = placement_key(s);
@@ -197,9 +214,8 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
   e.used = frame_;
   if (e.texture && e.texture_hash == hash && e.texture_key == key) {
     ++stats_.cache_hits;
-    apply_clip(s.clip);
     SDL_Rect dst{e.area.x - origin_x_, e.area.y - origin_y_, e.area.w, e.area.h};
-    SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+    if (apply_clip(s.clip)) SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
     note_drawn({static_cast<double>(dst.x), static_cast<double>(dst.y), static_cast<double>(dst.w),
                 static_cast<double>(dst.h)},
                e.draws);
@@ -276,20 +292,22 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   if (frame && worth && e.base_image && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
     ++stats_.cache_hits;
     SDL_RenderFlush(renderer_);
-    blend_onto(frame, view, e.base_image->surface, SDL_Rect{0, 0, view.w, view.h}, view.x, view.y, 255, true);
+    blend_onto(frame, *frame_clip(view), e.base_image->surface, SDL_Rect{0, 0, view.w, view.h}, view.x, view.y, 255,
+               true);
     note_drawn({static_cast<double>(view.x), static_cast<double>(view.y), static_cast<double>(view.w),
                 static_cast<double>(view.h)});
     return draw_rest(k);
   }
   if (!frame && worth && e.base_texture && e.base_sig == sig && SDL_RectEquals(&e.base_area, &view)) {
     ++stats_.cache_hits;
-    apply_clip(s.clip);
-    SDL_RenderCopy(renderer_, e.base_texture, nullptr, &view);
+    if (apply_clip(s.clip)) SDL_RenderCopy(renderer_, e.base_texture, nullptr, &view);
     note_drawn({static_cast<double>(view.x), static_cast<double>(view.y), static_cast<double>(view.w),
                 static_cast<double>(view.h)});
     return draw_rest(k);
   }
-  if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 &&
+  // In the frame in memory the base is taken from a whole frame only: elsewhere a partial
+  // frame still holds the last frame's pixels.
+  if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 && !(frame && damage_) &&
       static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3) {
     release_base(e);
     if (frame) {
@@ -320,6 +338,7 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
             SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, view.w, view.h)) {
       SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
       if (SDL_SetRenderTarget(renderer_, t) == 0) {
+        ++offscreen_;
         int saved_w = target_w_, saved_h = target_h_;
         SDL_SetRenderDrawColor(renderer_, (background_ >> 16) & 0xFF, (background_ >> 8) & 0xFF, background_ & 0xFF,
                                255);
@@ -343,6 +362,7 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
         stats_.leaf_draws = leaves;
         stats_.cache_hits = hits;
         SDL_SetRenderTarget(renderer_, previous);
+        --offscreen_;
         target_w_ = saved_w;
         target_h_ = saved_h;
         origin_x_ = origin_y_ = 0;
@@ -396,6 +416,7 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
     SDL_DestroyTexture(target);
     return false;
   }
+  ++offscreen_;
   int saved_w = target_w_, saved_h = target_h_, saved_ox = origin_x_, saved_oy = origin_y_;
   SDL_SetTextureBlendMode(target, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -454,6 +475,7 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
     }
   }
   SDL_SetRenderTarget(renderer_, previous);
+  --offscreen_;
   target_w_ = saved_w;
   target_h_ = saved_h;
   origin_x_ = saved_ox;
@@ -553,17 +575,26 @@ void TreeRenderer::draw_margin_node(const DisplayObject& object, const State& pa
     if (cmds.size() != 1 || cmds[0].kind != Graphics::Command::Kind::Rect || !cmds[0].filled) return false;
     if (!covers(g.bounds())) return false;
     SDL_Color c = transformed_color(cmds[0].fill_color, cmds[0].fill_alpha, s.ct);
-    apply_clip(s.clip);
+    if (dry_) {
+      begin_op(combine(graphics_content_hash(g), placement_key(s)), s.clip);
+      note_drawn({static_cast<double>(s.clip->x), static_cast<double>(s.clip->y), static_cast<double>(s.clip->w),
+                  static_cast<double>(s.clip->h)});
+      return true;
+    }
+    if (!apply_clip(s.clip)) return true;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderFillRect(renderer_, &*s.clip);
     return true;
   };
+  if (dry_ && !dynamic_cast<const Sprite*>(&object)) begin_op(combine(hash_content(object), placement_key(s)), s.clip);
   if (const auto* bitmap = dynamic_cast<const Bitmap*>(&object)) {
     if (covers(bitmap->local_bounds())) draw_bitmap(*bitmap, s);
   } else if (const auto* shape = dynamic_cast<const Shape*>(&object)) {
     if (!sheet(shape->graphics) && covers(shape->graphics.bounds())) draw_graphics(shape->graphics, s);
   } else if (const auto* sprite = dynamic_cast<const Sprite*>(&object)) {
-    if (const Graphics* g = sprite->graphics_if_any(); g && !sheet(*g) && covers(g->bounds())) draw_graphics(*g, s);
+    const Graphics* g = sprite->graphics_if_any();
+    if (dry_ && g) begin_op(combine(graphics_content_hash(*g), placement_key(s)), s.clip);
+    if (g && !sheet(*g) && covers(g->bounds())) draw_graphics(*g, s);
     const auto& children = sprite->children();
     for (size_t i = first_shown(*sprite, s); i < children.size(); ++i)
       if (children[i]) draw_margin_node(*children[i], s, stage_area);

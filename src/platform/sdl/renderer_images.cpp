@@ -158,7 +158,9 @@ SDL_Texture* TreeRenderer::tinted_texture_for(const ImagePtr& image, const Color
 void TreeRenderer::submit(SDL_Texture* texture, const Rect& dest, const Matrix& m, SDL_Color color,
                           const SDL_Rect* trim, bool opaque) {
   ++stats_.leaf_draws;
-  note_drawn(m.apply(dest));
+  Rect device = m.apply(dest);
+  note_drawn(device);
+  if (skip_draw(device, texture, dest, m)) return;
   if (std::fabs(m.b) < 1e-9 && std::fabs(m.c) < 1e-9) {
     // Axis-aligned: a plain copy, mirrored by flip flags.
     double x0 = m.a * dest.x + m.tx, x1 = m.a * dest.right() + m.tx;
@@ -299,7 +301,7 @@ void TreeRenderer::draw_image(const ImagePtr& image, const Rect& picture, const 
       SDL_ScaleMode mode = SDL_ScaleModeLinear;
       if (SDL_GetTextureScaleMode(found->second.texture, &mode) == 0) smooth = mode != SDL_ScaleModeNearest;
     }
-    if (blend_direct(target, source, dest, s.m, color.a, trim, opaque, s.clip, smooth)) return;
+    if (blend_direct(target, source, dest, s.m, color.a, trim, opaque, frame_clip(s.clip), smooth)) return;
   }
   SDL_Texture* texture = bake ? tinted_texture_for(image, *bake) : texture_for(image);
   if (!texture) return;
@@ -321,6 +323,7 @@ bool TreeRenderer::blend_direct(SDL_Surface* target, const ImagePtr& image, cons
   if (x1 < x0 || y1 < y0) return false;  // mirrored: left to the renderer
   ++stats_.leaf_draws;
   note_drawn(m.apply(dest));
+  if (dry_ || outside_damage(m.apply(dest))) return true;
   // Whole pixels as the software renderer places a copy: positions and sizes truncated.
   SDL_FRect r{static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)};
   SDL_Rect view = clip ? *clip : SDL_Rect{0, 0, target->w, target->h};

@@ -131,6 +131,7 @@ void TreeRenderer::draw_geometry(const Graphics& g, const State& s) {
   }
   note_drawn({drawn.x - 1, drawn.y - 1, drawn.width + 2, drawn.height + 2});
   apply_clip(s.clip);
+  if (skip_draw(drawn)) return;
   // Fully opaque triangles need no blending (a large saving in the software renderer).
   bool opaque = std::all_of(vertices_.begin(), vertices_.end(), [](const SDL_Vertex& v) { return v.color.a == 255; });
   if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
