@@ -4,11 +4,13 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 
 #include "platform/sdl/art.h"
+#include "platform/sdl/image.h"
 #include "platform/sdl/render.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -160,6 +162,45 @@ TEST_F(DirectBlendTest, DrawsThePixelsOfTheRenderersOwnCopies) {
     auto bare = scene([](Sprite&) {});
     EXPECT_GT(compare(draw(*bare, true), direct).second, 20) << c.what;
   }
+}
+
+TEST(BlendOnto, MatchesSdlsBlitOnEveryRowLengthAlphaAndClip) {
+  // Random pixels (some clear, some solid) blended by SDL and by blend_onto: row lengths
+  // around the vector widths, full and partial alpha, opaque copies, a clip and a corner off
+  // the target.
+  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 37, 9, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+  ASSERT_TRUE(source && ours && sdls);
+  uint32_t seed = 12345;
+  auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+  for (bool solid : {false, true})
+    for (int width : {1, 3, 4, 7, 8, 9, 16, 37})
+      for (int alpha : {255, 200, 1}) {
+        auto* px = static_cast<uint32_t*>(source->pixels);
+        for (int i = 0; i < source->w * source->h; ++i) {
+          uint32_t v = next();
+          if (solid || v % 5 == 0) v |= 0xFF000000u;
+          if (!solid && v % 7 == 0) v &= 0x00FFFFFFu;
+          px[i] = v;
+        }
+        for (int i = 0; i < ours->w * ours->h; ++i)
+          static_cast<uint32_t*>(ours->pixels)[i] = static_cast<uint32_t*>(sdls->pixels)[i] = next();
+        for (SDL_Rect at : {SDL_Rect{5, 3, width, 9}, SDL_Rect{-2, 10, width, 9}}) {
+          SDL_Rect clip{1, 1, 40, 14}, part{0, 0, width, 9};
+          SDL_SetClipRect(sdls, &clip);
+          SDL_SetSurfaceBlendMode(source, solid && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+          SDL_SetSurfaceAlphaMod(source, static_cast<uint8_t>(alpha));
+          SDL_Rect to = at;
+          SDL_BlitSurface(source, &part, sdls, &to);
+          blend_onto(ours, clip, source, part, at.x, at.y, static_cast<uint8_t>(alpha), solid);
+        }
+        EXPECT_EQ(0, std::memcmp(ours->pixels, sdls->pixels, static_cast<size_t>(ours->pitch) * ours->h))
+            << "width " << width << " alpha " << alpha << (solid ? " solid" : "");
+      }
+  SDL_FreeSurface(source);
+  SDL_FreeSurface(ours);
+  SDL_FreeSurface(sdls);
 }
 
 TEST_F(DirectBlendTest, FrameInMemoryAndSubtreeTexturesAgree) {

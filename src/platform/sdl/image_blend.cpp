@@ -9,6 +9,9 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #endif
 
 namespace {
@@ -128,6 +131,99 @@ void blend_row(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
   }
   for (; x < n; ++x) dst[x] = blend_pixel_faded(src[x], dst[x], alpha);
 }
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define VP_BLEND_AVX2 1
+// The same rows eight pixels at a time, where the processor has AVX2 (the same arithmetic:
+// the 256-bit unpacks and packs work within 128-bit halves, which round-trip).
+__attribute__((target("avx2"))) inline __m256i div255x16(__m256i v) {
+  const __m256i one = _mm256_set1_epi16(1);
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(v, one), _mm256_srli_epi16(v, 8)), 8);
+}
+
+__attribute__((target("avx2"))) inline __m256i alpha_lanes_16() {
+  return _mm256_set_epi16(-1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0, -1, 0, 0, 0);
+}
+
+// As blend_two, four pixels.
+__attribute__((target("avx2"))) inline __m256i blend_16(__m256i s, __m256i d) {
+  const __m256i full = _mm256_set1_epi16(255), lanes = alpha_lanes_16();
+  __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  __m256i ms = _mm256_or_si256(_mm256_andnot_si256(lanes, sa), _mm256_and_si256(lanes, full));
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s, ms), 8),
+                          _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, sa)), 8));
+}
+
+// As blend_two_faded, four pixels.
+__attribute__((target("avx2"))) inline __m256i blend_faded_16(__m256i s, __m256i d, __m256i weight) {
+  const __m256i full = _mm256_set1_epi16(255), lanes = alpha_lanes_16();
+  __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(s, 0xFF), 0xFF);
+  sa = div255x16(_mm256_mullo_epi16(sa, weight));
+  __m256i premultiplied = div255x16(_mm256_mullo_epi16(s, sa));
+  premultiplied = _mm256_or_si256(_mm256_andnot_si256(lanes, premultiplied), _mm256_and_si256(lanes, sa));
+  return _mm256_add_epi16(premultiplied, div255x16(_mm256_mullo_epi16(d, _mm256_sub_epi16(full, sa))));
+}
+
+// An opaque source at a constant weight, four pixels.
+__attribute__((target("avx2"))) inline __m256i fade_16(__m256i s, __m256i d, __m256i weight, __m256i rest) {
+  const __m256i lanes = alpha_lanes_16();
+  __m256i premultiplied = _mm256_or_si256(_mm256_andnot_si256(lanes, div255x16(_mm256_mullo_epi16(s, weight))),
+                                          _mm256_and_si256(lanes, weight));
+  return _mm256_add_epi16(premultiplied, div255x16(_mm256_mullo_epi16(d, rest)));
+}
+
+__attribute__((target("avx2"))) void blend_row_avx2(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alpha_mask = _mm256_set1_epi32(static_cast<int>(0xFF000000u));
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(alpha));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    __m256i sa32 = _mm256_and_si256(s, alpha_mask);
+    __m256i clear = _mm256_cmpeq_epi32(sa32, zero);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    __m256i out;
+    if (alpha == 255) {
+      __m256i solid = _mm256_cmpeq_epi32(sa32, alpha_mask);
+      if (_mm256_movemask_epi8(solid) == -1) {
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), s);
+        continue;
+      }
+      out = _mm256_packus_epi16(blend_16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                                blend_16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+      out = _mm256_blendv_epi8(out, s, solid);
+      out = _mm256_blendv_epi8(out, d, clear);
+    } else {
+      out = _mm256_packus_epi16(blend_faded_16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), weight),
+                                blend_faded_16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), weight));
+    }
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
+  }
+  blend_row(dst + x, src + x, n - x, alpha);
+}
+
+__attribute__((target("avx2"))) void fade_row_avx2(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i weight = _mm256_set1_epi16(static_cast<short>(alpha));
+  const __m256i rest = _mm256_set1_epi16(static_cast<short>(255 - alpha));
+  int x = 0;
+  for (; x + 8 <= n; x += 8) {
+    __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + x));
+    __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + x));
+    __m256i out =
+        _mm256_packus_epi16(fade_16(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), weight, rest),
+                            fade_16(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), weight, rest));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + x), out);
+  }
+  fade_row(dst + x, src + x, n - x, alpha);
+}
+
+bool has_avx2() {
+  static const bool yes = __builtin_cpu_supports("avx2");
+  return yes;
+}
+#endif
 #else
 void fade_row(uint32_t* dst, const uint32_t* src, int n, uint32_t alpha) {
   for (int x = 0; x < n; ++x) dst[x] = blend_pixel_faded(src[x], dst[x], alpha);
@@ -160,6 +256,14 @@ void blend_onto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* so
   SDL_Rect bounds{0, 0, target->w, target->h}, area, to{x, y, from.w, from.h}, visible;
   if (!SDL_IntersectRect(&clip, &bounds, &area) || !SDL_IntersectRect(&to, &area, &visible)) return;
   int sx = from.x + (visible.x - x), sy = from.y + (visible.y - y);
+  void (*blend)(uint32_t*, const uint32_t*, int, uint32_t) = blend_row;
+  void (*fade)(uint32_t*, const uint32_t*, int, uint32_t) = fade_row;
+#if defined(VP_BLEND_AVX2)
+  if (has_avx2()) {
+    blend = blend_row_avx2;
+    fade = fade_row_avx2;
+  }
+#endif
   for (int row = 0; row < visible.h; ++row) {
     const auto* src = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(source->pixels) +
                                                         static_cast<ptrdiff_t>(sy + row) * source->pitch) +
@@ -170,9 +274,9 @@ void blend_onto(SDL_Surface* target, const SDL_Rect& clip, const SDL_Surface* so
     if (copy && alpha == 255)
       std::memcpy(dst, src, static_cast<size_t>(visible.w) * 4);
     else if (copy)
-      fade_row(dst, src, visible.w, alpha);
+      fade(dst, src, visible.w, alpha);
     else
-      blend_row(dst, src, visible.w, alpha);
+      blend(dst, src, visible.w, alpha);
   }
 }
 
