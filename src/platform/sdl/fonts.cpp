@@ -7,6 +7,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@ constexpr const char* bold_font_path = "/usr/share/fonts/truetype/dejavu/DejaVuS
 constexpr const char* regular_font_path = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 constexpr int reference_px = 100;  // metrics are measured here and scaled linearly
 constexpr size_t max_open_fonts = 32;
+constexpr size_t max_measured_widths = 8192;  // per weight
 
 struct FontKey {
   bool bold;
@@ -155,6 +157,33 @@ SDL_Surface* spaced_line(TTF_Font* font, const std::string& utf8, double spacing
   return out;
 }
 
+// Widths of measured strings at the reference size. Texts that change by the second (timers,
+// amounts) are measured once each: the least recently used go first past the bound.
+class WidthCache {
+public:
+  std::optional<double> find(const std::string& text) {
+    auto found = widths_.find(text);
+    if (found == widths_.end()) return std::nullopt;
+    order_.splice(order_.begin(), order_, found->second.second);
+    return found->second.first;
+  }
+  void add(const std::string& text, double width) {
+    auto [it, added] = widths_.try_emplace(text, width, order_.end());
+    if (!added) return;
+    order_.push_front(&it->first);
+    it->second.second = order_.begin();
+    if (widths_.size() > max_measured_widths) {
+      widths_.erase(*order_.back());
+      order_.pop_back();
+    }
+  }
+  size_t size() const { return widths_.size(); }
+
+private:
+  std::list<const std::string*> order_;  // most recently used first
+  std::unordered_map<std::string, std::pair<double, std::list<const std::string*>::iterator>> widths_;
+};
+
 // Widths measured at the reference size and scaled, so layouts are independent of hinting.
 class TtfMetrics : public FontMetrics {
 public:
@@ -174,19 +203,20 @@ public:
     if (!font) return size * 1.17;
     return TTF_FontLineSkip(font) * size / reference_px;
   }
+  size_t widths_held() const { return bold_widths_.size() + regular_widths_.size(); }
 
 private:
   double cached(TTF_Font* font, bool bold, const std::string& text) const {
-    auto& cache = bold ? bold_widths_ : regular_widths_;
-    auto found = cache.find(text);
-    if (found != cache.end()) return found->second;
-    if (cache.size() > 20000) cache.clear();
-    double w = text_width(font, text);
-    cache.emplace(text, w);
+    WidthCache& cache = bold ? bold_widths_ : regular_widths_;
+    if (std::optional<double> w = cache.find(text)) return *w;
+    const double w = text_width(font, text);
+    cache.add(text, w);
     return w;
   }
-  mutable std::unordered_map<std::string, double> bold_widths_, regular_widths_;
+  mutable WidthCache bold_widths_, regular_widths_;
 };
+
+std::weak_ptr<const TtfMetrics> installed_metrics;
 
 }  // namespace
 
@@ -202,6 +232,13 @@ ImagePtr render_text_line(const std::string& utf8, int px, bool bold, double spa
 
 bool install_desktop_font_metrics() {
   if (!library().available()) return false;
-  install_font_metrics(std::make_shared<TtfMetrics>());
+  auto metrics = std::make_shared<TtfMetrics>();
+  installed_metrics = metrics;
+  install_font_metrics(metrics);
   return true;
+}
+
+size_t measured_widths_held() {
+  std::shared_ptr<const TtfMetrics> metrics = installed_metrics.lock();
+  return metrics ? metrics->widths_held() : 0;
 }

@@ -392,6 +392,8 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
       SDL_DestroyTexture(t);
     }
   }
+  // A base wanted in a partial frame: the next frame is drawn whole, and keeps it.
+  if (frame && damage_ && worth && e.base_seen == sig) whole_next_ = true;
   nodes_[&sprite].base_seen = sig;
   // Until there is a base, what lies beneath a child that hides the whole view is left out
   // (the first frame does not wait for pictures nobody sees).
