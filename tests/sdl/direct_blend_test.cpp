@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cmath>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -167,40 +166,47 @@ TEST_F(DirectBlendTest, DrawsThePixelsOfTheRenderersOwnCopies) {
 TEST(BlendOnto, MatchesSdlsBlitOnEveryRowLengthAlphaAndClip) {
   // Random pixels (some clear, some solid) blended by SDL and by blend_onto: row lengths
   // around the vector widths, full and partial alpha, opaque copies, a clip and a corner off
-  // the target.
-  SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 37, 9, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, SDL_PIXELFORMAT_ARGB8888);
-  ASSERT_TRUE(source && ours && sdls);
+  // the target, onto a frame with alpha and onto a window's (its fourth byte unused).
   uint32_t seed = 12345;
   auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
-  for (bool solid : {false, true})
-    for (int width : {1, 3, 4, 7, 8, 9, 16, 37})
-      for (int alpha : {255, 200, 1}) {
-        auto* px = static_cast<uint32_t*>(source->pixels);
-        for (int i = 0; i < source->w * source->h; ++i) {
-          uint32_t v = next();
-          if (solid || v % 5 == 0) v |= 0xFF000000u;
-          if (!solid && v % 7 == 0) v &= 0x00FFFFFFu;
-          px[i] = v;
+  for (uint32_t format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
+    const uint32_t used = format == SDL_PIXELFORMAT_RGB888 ? 0x00FFFFFFu : 0xFFFFFFFFu;
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 37, 9, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* ours = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, format);
+    SDL_Surface* sdls = SDL_CreateRGBSurfaceWithFormat(0, 48, 16, 32, format);
+    ASSERT_TRUE(source && ours && sdls);
+    ASSERT_TRUE(can_blend_onto(ours));
+    for (bool solid : {false, true})
+      for (int width : {1, 3, 4, 7, 8, 9, 16, 37})
+        for (int alpha : {255, 200, 1}) {
+          auto* px = static_cast<uint32_t*>(source->pixels);
+          for (int i = 0; i < source->w * source->h; ++i) {
+            uint32_t v = next();
+            if (solid || v % 5 == 0) v |= 0xFF000000u;
+            if (!solid && v % 7 == 0) v &= 0x00FFFFFFu;
+            px[i] = v;
+          }
+          for (int i = 0; i < ours->w * ours->h; ++i)
+            static_cast<uint32_t*>(ours->pixels)[i] = static_cast<uint32_t*>(sdls->pixels)[i] = next();
+          for (SDL_Rect at : {SDL_Rect{5, 3, width, 9}, SDL_Rect{-2, 10, width, 9}}) {
+            SDL_Rect clip{1, 1, 40, 14}, part{0, 0, width, 9};
+            SDL_SetClipRect(sdls, &clip);
+            SDL_SetSurfaceBlendMode(source, solid && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceAlphaMod(source, static_cast<uint8_t>(alpha));
+            SDL_Rect to = at;
+            SDL_BlitSurface(source, &part, sdls, &to);
+            blend_onto(ours, clip, source, part, at.x, at.y, static_cast<uint8_t>(alpha), solid);
+          }
+          int wrong = 0;
+          for (int i = 0; i < ours->w * ours->h; ++i)
+            wrong += ((static_cast<uint32_t*>(ours->pixels)[i] ^ static_cast<uint32_t*>(sdls->pixels)[i]) & used) != 0;
+          EXPECT_EQ(wrong, 0) << "width " << width << " alpha " << alpha << (solid ? " solid" : "") << " format "
+                              << SDL_GetPixelFormatName(format);
         }
-        for (int i = 0; i < ours->w * ours->h; ++i)
-          static_cast<uint32_t*>(ours->pixels)[i] = static_cast<uint32_t*>(sdls->pixels)[i] = next();
-        for (SDL_Rect at : {SDL_Rect{5, 3, width, 9}, SDL_Rect{-2, 10, width, 9}}) {
-          SDL_Rect clip{1, 1, 40, 14}, part{0, 0, width, 9};
-          SDL_SetClipRect(sdls, &clip);
-          SDL_SetSurfaceBlendMode(source, solid && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-          SDL_SetSurfaceAlphaMod(source, static_cast<uint8_t>(alpha));
-          SDL_Rect to = at;
-          SDL_BlitSurface(source, &part, sdls, &to);
-          blend_onto(ours, clip, source, part, at.x, at.y, static_cast<uint8_t>(alpha), solid);
-        }
-        EXPECT_EQ(0, std::memcmp(ours->pixels, sdls->pixels, static_cast<size_t>(ours->pitch) * ours->h))
-            << "width " << width << " alpha " << alpha << (solid ? " solid" : "");
-      }
-  SDL_FreeSurface(source);
-  SDL_FreeSurface(ours);
-  SDL_FreeSurface(sdls);
+    SDL_FreeSurface(source);
+    SDL_FreeSurface(ours);
+    SDL_FreeSurface(sdls);
+  }
 }
 
 TEST_F(DirectBlendTest, FrameInMemoryAndSubtreeTexturesAgree) {

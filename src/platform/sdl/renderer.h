@@ -120,6 +120,7 @@ private:
     Rect drawn;     // device bounds (whole target) of what that draw put down
     int draws = 0;  // pictures and shapes in it
     SDL_Texture* texture = nullptr;
+    ImagePtr image;  // the same kept in memory, for the frame in memory (the texture then made when wanted)
     uint64_t texture_hash = 0, texture_key = 0;
     SDL_Rect area{0, 0, 0, 0};  // the texture's place on the whole target
     bool opaque = false;

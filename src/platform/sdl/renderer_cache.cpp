@@ -212,10 +212,22 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
   uint64_t hash = found->second, key = placement_key(s);
   NodeEntry& e = nodes_[&sprite];
   e.used = frame_;
-  if (e.texture && e.texture_hash == hash && e.texture_key == key) {
+  if ((e.texture || e.image) && e.texture_hash == hash && e.texture_key == key) {
     ++stats_.cache_hits;
     SDL_Rect dst{e.area.x - origin_x_, e.area.y - origin_y_, e.area.w, e.area.h};
-    if (apply_clip(s.clip)) SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+    if (SDL_Surface* frame = direct_target(); frame && e.image) {
+      SDL_RenderFlush(renderer_);
+      std::optional<SDL_Rect> clip = frame_clip(s.clip);
+      blend_onto(frame, clip ? *clip : SDL_Rect{0, 0, frame->w, frame->h}, e.image->surface,
+                 SDL_Rect{0, 0, dst.w, dst.h}, dst.x, dst.y, 255, e.opaque);
+    } else if (apply_clip(s.clip)) {
+      if (!e.texture && e.image) {
+        // Kept for the frame in memory, now wanted in a texture being drawn.
+        e.texture = SDL_CreateTextureFromSurface(renderer_, e.image->surface);
+        if (e.texture) SDL_SetTextureBlendMode(e.texture, e.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+      }
+      if (e.texture) SDL_RenderCopy(renderer_, e.texture, nullptr, &dst);
+    }
     note_drawn({static_cast<double>(dst.x), static_cast<double>(dst.y), static_cast<double>(dst.w),
                 static_cast<double>(dst.h)},
                e.draws);
@@ -307,8 +319,8 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   }
   // In the frame in memory the base is taken from a whole frame only: elsewhere a partial
   // frame still holds the last frame's pixels.
-  if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 && !(frame && damage_) &&
-      static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3) {
+  bool keepable = view.w > 0 && view.h > 0 && static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3;
+  if (worth && e.base_seen == sig && keepable && !(frame && damage_)) {
     release_base(e);
     if (frame) {
       // The frame in memory: the lower children go straight onto the background there, and
@@ -380,6 +392,8 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
       SDL_DestroyTexture(t);
     }
   }
+  // A base wanted in a partial frame: the next frame is drawn whole, and keeps it.
+  if (frame && damage_ && worth && keepable && e.base_seen == sig) whole_next_ = true;
   nodes_[&sprite].base_seen = sig;
   // Until there is a base, what lies beneath a child that hides the whole view is left out
   // (the first frame does not wait for pictures nobody sees).
@@ -452,6 +466,7 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
   stats_.leaf_draws = leaves;  // drawn into the texture, not counted as drawn on screen
 
   SDL_Texture* result = target;
+  ImagePtr kept;
   bool opaque = false;
   if (!premultiplied_mode_) {
     // Read back and divided out, so the copy can be blended like any straight-alpha picture.
@@ -469,9 +484,15 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
             }
         }
         if (!opaque) unpremultiply(surface);
-        result = SDL_CreateTextureFromSurface(renderer_, surface);
+        if (memory_ && direct_) {
+          // Copied into the frame in memory by blend_onto: no texture needed.
+          kept = make_image(surface);
+          surface = nullptr;
+        } else {
+          result = SDL_CreateTextureFromSurface(renderer_, surface);
+        }
       }
-      SDL_FreeSurface(surface);
+      if (surface) SDL_FreeSurface(surface);
     }
   }
   SDL_SetRenderTarget(renderer_, previous);
@@ -483,12 +504,14 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
   clip_known_ = false;
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   if (result != target) SDL_DestroyTexture(target);
-  if (!result) return false;
-  SDL_SetTextureBlendMode(result, premultiplied_mode_ ? static_cast<SDL_BlendMode>(premultiplied_mode_)
-                                  : opaque            ? SDL_BLENDMODE_NONE
-                                                      : SDL_BLENDMODE_BLEND);
+  if (!result && !kept) return false;
+  if (result)
+    SDL_SetTextureBlendMode(result, premultiplied_mode_ ? static_cast<SDL_BlendMode>(premultiplied_mode_)
+                                    : opaque            ? SDL_BLENDMODE_NONE
+                                                        : SDL_BLENDMODE_BLEND);
   NodeEntry& entry = nodes_[&sprite];
   entry.texture = result;
+  entry.image = std::move(kept);
   entry.area = area;
   entry.opaque = opaque;
   entry.bytes = bytes;
@@ -500,9 +523,10 @@ bool TreeRenderer::build_cache(NodeEntry& e, const Sprite& sprite, const State& 
 
 void TreeRenderer::release_node(NodeEntry& e) {
   release_base(e);
-  if (!e.texture) return;
-  SDL_DestroyTexture(e.texture);
+  if (!e.texture && !e.image) return;
+  if (e.texture) SDL_DestroyTexture(e.texture);
   e.texture = nullptr;
+  e.image.reset();
   stats_.cache_bytes -= std::min(stats_.cache_bytes, e.bytes);
   e.bytes = 0;
 }
@@ -533,7 +557,7 @@ void TreeRenderer::evict_nodes() {
   while (stats_.cache_bytes > max_cache_bytes) {
     NodeEntry* oldest = nullptr;
     for (auto& [object, e] : nodes_)
-      if ((e.texture || e.base_texture || e.base_image) && (!oldest || e.used < oldest->used)) oldest = &e;
+      if ((e.texture || e.image || e.base_texture || e.base_image) && (!oldest || e.used < oldest->used)) oldest = &e;
     if (!oldest) break;
     release_node(*oldest);
   }
