@@ -459,8 +459,10 @@ private:
 int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& options) {
   // Pictures, textures and frame buffers are large blocks made and freed as screens come and
   // go: taken from the system one by one, they go back to it when freed, instead of staying
-  // with the process as free heap between blocks still in use.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+  // with the process as free heap between blocks still in use. Mid-sized ones (text lines,
+  // tinted and resized copies) churn the most: left in the heap, their holes fill with small
+  // long-lived blocks and the resident heap creeps up over an hour of play.
+  mallopt(M_MMAP_THRESHOLD, 64 * 1024);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   start_mark("video: starting");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {

@@ -319,8 +319,8 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   }
   // In the frame in memory the base is taken from a whole frame only: elsewhere a partial
   // frame still holds the last frame's pixels.
-  if (worth && e.base_seen == sig && view.w > 0 && view.h > 0 && !(frame && damage_) &&
-      static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3) {
+  bool keepable = view.w > 0 && view.h > 0 && static_cast<size_t>(view.w) * view.h * 4 <= max_cache_bytes / 3;
+  if (worth && e.base_seen == sig && keepable && !(frame && damage_)) {
     release_base(e);
     if (frame) {
       // The frame in memory: the lower children go straight onto the background there, and
@@ -393,7 +393,7 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
     }
   }
   // A base wanted in a partial frame: the next frame is drawn whole, and keeps it.
-  if (frame && damage_ && worth && e.base_seen == sig) whole_next_ = true;
+  if (frame && damage_ && worth && keepable && e.base_seen == sig) whole_next_ = true;
   nodes_[&sprite].base_seen = sig;
   // Until there is a base, what lies beneath a child that hides the whole view is left out
   // (the first frame does not wait for pictures nobody sees).
