@@ -153,4 +153,45 @@ TEST_F(LongPlayTest, AsManyHandsAgainLeaveTheGameTheSameSize) {
       << "heap " << first.heap << " -> " << second.heap;
 }
 
+// The table closed for the lobby and opened again, a few hands each time: the screens that close
+// leave the tree, their timers and their memory with them.
+TEST_F(LongPlayTest, TripsBetweenLobbyAndTableLeaveNothingBehind) {
+  const std::string lobby_door = "popup_gameplay_selector/UI_box/btn_jack_or_better";
+  auto trip = [this, &lobby_door] {
+    for (int i = 0; i < 3; ++i) play_hand();
+    // The last hand over (drawn, its win collected, an ad break gone), then to the lobby.
+    for (int i = 0; i < 10 && !shown(lobby_door); ++i) {
+      if (root->GLB_ROUND_STEP == 2) tap("bottom_HUD_Actionphase/BTN_Deal");  // a hand left at its draw
+      advance(2500);
+      if (shown("bottom_HUD_Actionphase/BTN_Double_no")) tap("bottom_HUD_Actionphase/BTN_Double_no");
+      advance(1500);
+      clear_table();
+      if (!root->GLB_GAMEPHASE_LAUNCHED && shown("bottom_HUD_Actionphase/BTN_lobby_back")) {
+        tap("bottom_HUD_Actionphase/BTN_lobby_back");
+        advance(2000);
+        clear_table();
+      } else {
+        advance(5000);
+      }
+    }
+    ASSERT_TRUE(shown(lobby_door));
+    // An ad break that came meanwhile covers the lobby for its seconds.
+    for (int i = 0; i < 10 && count_named("popup_circle_loader_screen") > 0; ++i) advance(2000);
+    tap(lobby_door);
+    advance(1000);
+    ASSERT_TRUE(shown("bottom_HUD_Actionphase/BTN_Deal"));
+  };
+  const int trips = 40;
+  for (int i = 0; i < trips && !HasFatalFailure(); ++i) trip();
+  const Held first = held();
+  for (int i = 0; i < trips && !HasFatalFailure(); ++i) trip();
+  const Held second = held();
+
+  EXPECT_LE(second.nodes, first.nodes + 8);
+  EXPECT_LE(second.pending, first.pending + 2);
+  EXPECT_LE(second.store_bytes, first.store_bytes + 64);
+  EXPECT_LT(static_cast<double>(second.heap), static_cast<double>(first.heap) + 32 * 1024)
+      << "heap " << first.heap << " -> " << second.heap;
+}
+
 }  // namespace
