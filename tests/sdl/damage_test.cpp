@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "../support/game_fixture.h"
+#include "../support/scene.h"
 #include "platform/sdl/art.h"
 #include "platform/sdl/presentation.h"
 #include "platform/sdl/render.h"
@@ -108,11 +109,7 @@ protected:
   }
   template <class T>
   std::shared_ptr<T> add(Sprite& parent, double x, double y) {
-    auto o = std::make_shared<T>();
-    o->x = x;
-    o->y = y;
-    parent.addChild(o);
-    return o;
+    return add_at<T>(parent, x, y);
   }
   void blink() { ticker_->alpha = ticker_->alpha > 0.5 ? 0.3 : 1; }
   // The stage drawn whole by a renderer with no history.

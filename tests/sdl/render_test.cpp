@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../support/scene.h"
 #include "platform/sdl/tessellate.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -51,11 +52,7 @@ protected:
 
   template <class T>
   std::shared_ptr<T> add(Sprite& parent, double x, double y) {
-    auto o = std::make_shared<T>();
-    o->x = x;
-    o->y = y;
-    parent.addChild(o);
-    return o;
+    return add_at<T>(parent, x, y);
   }
   std::shared_ptr<Bitmap> picture(Sprite& parent, const std::string& art, double x, double y, double w, double h) {
     auto b = add<Bitmap>(parent, x, y);

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "../support/game_fixture.h"
+#include "../support/scene.h"
 #include "platform/sdl/art.h"
 #include "platform/sdl/presentation.h"
 #include "platform/sdl/render.h"
@@ -180,11 +181,7 @@ protected:
   }
   template <class T>
   std::shared_ptr<T> add(Sprite& parent, double x, double y) {
-    auto o = std::make_shared<T>();
-    o->x = x;
-    o->y = y;
-    parent.addChild(o);
-    return o;
+    return add_at<T>(parent, x, y);
   }
   // The same stage drawn by a renderer that never caches.
   std::vector<uint32_t> fresh() {

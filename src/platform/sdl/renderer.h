@@ -112,6 +112,7 @@ private:
   using ShapeKey = std::tuple<uint64_t, int64_t, int64_t, int64_t, int64_t>;
   using HaloKey = std::tuple<uint64_t, int, int, int, int, int, int>;
   using TintKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
+  static TintKey tint_key(const ImagePtr& image, const ColorTransform& ct);
 
   // A subtree kept as a texture: what it was drawn from and where it went.
   struct NodeEntry {

@@ -127,15 +127,21 @@ SDL_Texture* TreeRenderer::texture_for(const ImagePtr& image) {
   return t;
 }
 
+// Tinted copies are kept per picture and colour transform, rounded so that a fade does not
+// make a new copy for every tiny step.
+TreeRenderer::TintKey TreeRenderer::tint_key(const ImagePtr& image, const ColorTransform& ct) {
+  return {image->id,
+          quantised(ct.redMultiplier, 128),
+          quantised(ct.greenMultiplier, 128),
+          quantised(ct.blueMultiplier, 128),
+          quantised(ct.redOffset, 1),
+          quantised(ct.greenOffset, 1),
+          quantised(ct.blueOffset, 1),
+          quantised(ct.alphaOffset, 1)};
+}
+
 SDL_Texture* TreeRenderer::tinted_texture_for(const ImagePtr& image, const ColorTransform& ct) {
-  TintKey key{image->id,
-              quantised(ct.redMultiplier, 128),
-              quantised(ct.greenMultiplier, 128),
-              quantised(ct.blueMultiplier, 128),
-              quantised(ct.redOffset, 1),
-              quantised(ct.greenOffset, 1),
-              quantised(ct.blueOffset, 1),
-              quantised(ct.alphaOffset, 1)};
+  const TintKey key = tint_key(image, ct);
   auto found = tinted_.find(key);
   if (found != tinted_.end()) {
     found->second.used = frame_;
@@ -349,14 +355,7 @@ bool TreeRenderer::blend_direct(SDL_Surface* target, const ImagePtr& image, cons
 }
 
 ImagePtr TreeRenderer::tinted_image_for(const ImagePtr& image, const ColorTransform& ct) {
-  TintKey key{image->id,
-              quantised(ct.redMultiplier, 128),
-              quantised(ct.greenMultiplier, 128),
-              quantised(ct.blueMultiplier, 128),
-              quantised(ct.redOffset, 1),
-              quantised(ct.greenOffset, 1),
-              quantised(ct.blueOffset, 1),
-              quantised(ct.alphaOffset, 1)};
+  const TintKey key = tint_key(image, ct);
   auto found = tinted_images_.find(key);
   if (found != tinted_images_.end()) {
     found->second.used = frame_;
