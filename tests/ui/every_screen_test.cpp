@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../support/game_fixture.h"
+#include "game/all_screens.h"
 #include "ui/screen.h"
 
 namespace {
@@ -37,51 +38,40 @@ TEST_F(EveryScreenTest, StartUpScreensHaveEveryPartTheyUse) {
   expect_no_missing_part();
 }
 
-TEST_F(EveryScreenTest, EveryScreenOpenedFromTheLobbyAndTheTableHasEveryPartItUses) {
+// The first object of that name anywhere under `parent`.
+const DisplayObject* find_anywhere(const Sprite& parent, const std::string& name) {
+  for (int i = 0; i < parent.numChildren(); ++i) {
+    const DisplayObject* child = parent.getChildAt(i);
+    if (child->name == name) return child;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(child))
+      if (const DisplayObject* found = find_anywhere(*sprite, name)) return found;
+  }
+  return nullptr;
+}
+
+// Each screen of the game's list, opened as its class says, shows up and has every part it uses.
+TEST_F(EveryScreenTest, EveryListedScreenOpensWithEveryPartItUses) {
+  boot_normal();
+  all_screens::each([&]<class T>() {
+    SCOPED_TRACE(std::string(T::DISPLAY_NAME));
+    auto settle = [] { setup_queue().drain(); };
+    if constexpr (requires { T::OPEN(*root, settle); })
+      T::OPEN(*root, settle);
+    else
+      T::OPEN(*root);
+    settle();
+    EXPECT_TRUE(find_anywhere(*root, std::string(T::DISPLAY_NAME))) << "not opened";
+    advance(100);
+    expect_no_missing_part();
+    clear_missing_part_warnings();
+  });
+}
+
+// The banners of the table, which are effects rather than screens.
+TEST_F(EveryScreenTest, TableBannersHaveEveryPartTheyUse) {
   boot_normal();
   const std::vector<Opening> openings{
-      {"terms", [](GAME_ROOT& g) { g.Construct_Terms_service_FTUX(); }},
-      {"profile", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_USER_PROFIL(); }},
-      {"avatars", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_AVATAR_SELECTOR(); }},
-      {"name", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_TAP_NAME(); }},
-      {"classics", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_ALL_CLASSICS(); }},
-      {"collection", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_SECTION_COLLECTION(); }},
-      {"settings", [](GAME_ROOT& g) { g.Open_Setting_popup(); }},
-      {"offline icon and message",
-       [](GAME_ROOT& g) {
-         g.I_C = false;
-         g.IC_Notifier_process();
-         g.popup_IC_msg_launcher();
-       }},
       {"play screen", [](GAME_ROOT& g) { g.ACTION_PHASE_LAUNCHER_GAMEPLAY(); }},
-      {"shop", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_IAP(); }},
-      {"tournament level", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL(); }},
-      {"joker rescue", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_JOKER_DOUBLEUP(); }},
-      {"joker shop", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_JOKER_IAP(); }},
-      {"connection bonus", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_BONUS_CONNECTION(); }},
-      {"rating", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_Rateme(); }},
-      {"missing coins", [](GAME_ROOT& g) { g.Construct_POPUP_MISSING_COINS_INFO(); }},
-      {"starter offer", [](GAME_ROOT& g) { g.Construct_POPUP_EXCLUSIVE_STARTER(); }},
-      {"piggy flash", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_info_flash_piggy(); }},
-      {"clover flash", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_INFO_FLASH_Clover(); }},
-      {"drawing warning", [](GAME_ROOT& g) { g.CONSTRUCT_popup_Warning_drawing_card(); }},
-      {"clovers needed", [](GAME_ROOT& g) { g.CONSTRUCT_popup_info_clover_needed(); }},
-      {"mission statistics", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_Stats_mission(); }},
-      {"clover time up", [](GAME_ROOT& g) { g.CONSTRUCT_popup_Time_up_clover(); }},
-      {"jackpot, piggy and clover", [](GAME_ROOT& g) { g.CONSTRUCT_popup_info_jackpot_piggy_clover(); }},
-      {"clover bet", [](GAME_ROOT& g) { g.CONSTRUCT_popup_info_bet_clover(); }},
-      {"gift notice", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_GIFT_INFO(); }},
-      {"coin gain", [](GAME_ROOT& g) { g.Construct_POPUP_GAIN_WB(400); }},
-      {"no more ads", [](GAME_ROOT& g) { g.CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO(); }},
-      {"ad break", [](GAME_ROOT& g) { g.Construct_loading_circle_anim(15, "ad break.."); }},
-      {"purchase notice", [](GAME_ROOT& g) { g.Construct_Popup_IAP_purchased_notif("+3", "iap_icon_value_joker"); }},
-      {"coin band", [](GAME_ROOT& g) { g.CONSTRUCT_BLOCK_notif_coin_win(250); }},
-      {"jackpot", [](GAME_ROOT& g) { g.Construct_POPUP_GAIN_JACKPOT(); }},
-      {"row highlight", [](GAME_ROOT& g) { g.CONSTRUCTOR_Bar_Result_Highlight(2); }},
-      {"level-up reward", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_LEVELUP_REWARD(); }},
-      {"mission reward", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_DAILYMISSION_REWARD(); }},
-      {"out of credit", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT(); }},
-      {"quit tournament", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA(); }},
       {"double-up banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_x5(3); }},
       {"royal flush banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_royal_flush(); }},
   };
