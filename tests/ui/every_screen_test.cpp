@@ -1,11 +1,10 @@
 // Opens every screen the game has, the way the game opens it, and fails on any part a screen
 // relies on that its art does not have.
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "../support/game_fixture.h"
 #include "game/all_screens.h"
+#include "screen_openings.h"
 #include "ui/screen.h"
 
 namespace {
@@ -20,11 +19,6 @@ protected:
   void expect_no_missing_part() {
     for (const std::string& warning : missing_part_warnings()) ADD_FAILURE() << warning;
   }
-};
-
-struct Opening {
-  const char* what;
-  std::function<void(GAME_ROOT&)> open;
 };
 
 // The start-up screens of a fresh install: branding, loading, then the terms.
@@ -67,15 +61,9 @@ TEST_F(EveryScreenTest, EveryListedScreenOpensWithEveryPartItUses) {
   });
 }
 
-// The banners of the table, which are effects rather than screens.
-TEST_F(EveryScreenTest, TableBannersHaveEveryPartTheyUse) {
+TEST_F(EveryScreenTest, EveryScreenOpenedFromTheLobbyAndTheTableHasEveryPartItUses) {
   boot_normal();
-  const std::vector<Opening> openings{
-      {"play screen", [](GAME_ROOT& g) { g.ACTION_PHASE_LAUNCHER_GAMEPLAY(); }},
-      {"double-up banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_x5(3); }},
-      {"royal flush banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_royal_flush(); }},
-  };
-  for (const Opening& o : openings) {
+  for (const ScreenOpening& o : lobby_and_table_openings()) {
     SCOPED_TRACE(o.what);
     o.open(*root);
     setup_queue().drain();
