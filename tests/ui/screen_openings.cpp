@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/stores_read.h"
-#include "platform/stage.h"
 #include "lobby/popup_gameplay_selector.h"
+#include "platform/stage.h"
 #include "ui/open_screen.h"
 
 const std::vector<ScreenOpening>& lobby_and_table_openings() {
