@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "../support/game_fixture.h"
-#include "platform/sdl/fonts.h"
 #include "platform/sdl/render.h"
 #include "table/pay_table_clock.h"
 
