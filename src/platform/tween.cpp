@@ -235,6 +235,7 @@ CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double
     tw->start(*target, tweens_);
     if (tw->duration_ms == 0) tw->apply(*target, now_);  // a zero-length tween sets its values at once
   }
+  queue_tween(tw);
   return tw->handle;
 }
 
@@ -255,6 +256,7 @@ void Scheduler::sample_tweens() {
     if (!tw->started) {
       if (tw->start_ms > now_) continue;
       tw->start(*object, tweens_);
+      queue_tween(tw);
     }
     tw->apply(*object, now_);
   }
@@ -263,7 +265,7 @@ void Scheduler::sample_tweens() {
 
 void Scheduler::kill_tweens_of(const DisplayObject* target) {
   if (!target) return;
-  std::erase_if(tweens_, [target](const std::shared_ptr<Tween>& tw) { return tw->key == target; });
+  std::erase_if(tweens_, [target](const std::shared_ptr<Tween>& tw) { return tw->key == target && (tw->dead = true); });
   tweens_changed_ = true;
 }
 
