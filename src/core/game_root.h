@@ -378,9 +378,13 @@ public:
   int32_t GLB_TOTAL_ADS_INTERSTITIAL = 0;
   int32_t GLB_ADS_REWARD_AMOUNT = 250;
 
-  // Shop and ads: the rewarded videos asked for and not yet paid, by ad unit, so that a reward
-  // pays the unit it was asked for, once.
-  std::vector<std::string> ad_rewards_pending;
+  // Shop and ads: one entry per rewarded video asked for and not yet ended (closed or failed),
+  // with its ad unit, so that a reward pays the unit it was asked for, once per video.
+  struct PendingAdReward {
+    std::string unit;
+    bool paid = false;
+  };
+  std::vector<PendingAdReward> ad_rewards_pending;
 
   // Rating prompt and its reward in hundredths.
   int32_t GAIN_Rate_me = 0;
@@ -806,6 +810,7 @@ public:
   // Ads: rewarded videos, the banner and the service's callbacks.
   void CALL_AD_NOW();
   void onRewardedVideo_earned(const std::string& unit);
+  void onRewardedVideo_ended(const std::string& unit);
   void onInterstitial_closed();
   void onBanner_loaded();
   // Runs a re-order of the layers and then puts the ad-break overlay back on top, with only

@@ -5,12 +5,16 @@
 
 #include "core/field_views.h"
 #include "core/game_root.h"
+#include "core/store_table.h"
 #include "ui/root_names.h"
 
 void GAME_ROOT::register_fields() {
+  // The stored fields, from their stores' tables.
+  for (const stored::Table* table :
+       {&core_values_table(), &stats_table(), &leaving_date_table(), &first_launch_table(), &tournament_table()})
+    stored::bind_fields(fields, *this, *table);
   // Game state and start-up.
   // Money.
-  bind_field(fields, "GLB_CASH_AMOUNT", GLB_CASH_AMOUNT);
   bind_field(fields, "GLB_ARR_DICO_BET_VALUES", GLB_ARR_DICO_BET_VALUES);
   bind_field(fields, "GLB_MISE_ID", GLB_MISE_ID);
   bind_field(fields, "GLB_MISE_VALUE", GLB_MISE_VALUE);
@@ -18,56 +22,17 @@ void GAME_ROOT::register_fields() {
   bind_field(fields, "GLB_CREDITS", GLB_CREDITS);
   bind_field(fields, "GLB_LAST_GAIN", GLB_LAST_GAIN);
   bind_field(fields, "GLB_CURRENT_COIN_GAIN", GLB_CURRENT_COIN_GAIN);
-  bind_field(fields, "GLB_recorded_max_bankroll", GLB_recorded_max_bankroll);
-  bind_field(fields, "GLB_JOKER_SC_AMOUNT", GLB_JOKER_SC_AMOUNT);
   // Jackpot, piggy bank and clovers.
-  bind_field(fields, "GLB_JACKPOT_AMOUNT", GLB_JACKPOT_AMOUNT);
   bind_field(fields, "GLB_PIGGY_DOSE", GLB_PIGGY_DOSE);
-  bind_field(fields, "GLB_PIGGY_MAX_REACH", GLB_PIGGY_MAX_REACH);
-  bind_field(fields, "GLB_PIGGY_TOTAL_AMOUNT", GLB_PIGGY_TOTAL_AMOUNT);
   bind_field(fields, "GLB_CLOVER_DOSE", GLB_CLOVER_DOSE);
   bind_field(fields, "GLB_CLOVER_to_reach", GLB_CLOVER_to_reach);
-  bind_field(fields, "GLB_CLOVER_amount", GLB_CLOVER_amount);
   // Stars, levels and the daily mission.
-  bind_field(fields, "GLB_LEVEL_XP_PLAYER", GLB_LEVEL_XP_PLAYER);
-  bind_field(fields, "GLB_STAR_AMOUNT", GLB_STAR_AMOUNT);
   bind_field(fields, "GLB_STAR_MAX_REACH", GLB_STAR_MAX_REACH);
   bind_field(fields, "GLB_STAR_TO_GIVE", GLB_STAR_TO_GIVE);
-  bind_field(fields, "GLB_MISSON_ID", GLB_MISSON_ID);
-  bind_field(fields, "GLB_MISSION_SCORE", GLB_MISSION_SCORE);
   bind_field(fields, "GLB_MISSION_SCORE_TO_REACH", GLB_MISSION_SCORE_TO_REACH);
   bind_field(fields, "GLB_DAILY_MISSION_INFO", GLB_DAILY_MISSION_INFO);
   bind_field(fields, "GLB_ARR_REWARD_MISSION", GLB_ARR_REWARD_MISSION);
   bind_field(fields, "GLB_ARR_REWARD_LEVELUP", GLB_ARR_REWARD_LEVELUP);
-  // Statistics and saved counters.
-  bind_field(fields, "GLB_STAT_PAIR_CLASSIC", GLB_STAT_PAIR_CLASSIC);
-  bind_field(fields, "GLB_STAT_2_PAIR_CLASSIC", GLB_STAT_2_PAIR_CLASSIC);
-  bind_field(fields, "GLB_STAT_3_OF_KIND_CLASSIC", GLB_STAT_3_OF_KIND_CLASSIC);
-  bind_field(fields, "GLB_STAT_STRAIGHT_CLASSIC", GLB_STAT_STRAIGHT_CLASSIC);
-  bind_field(fields, "GLB_STAT_FLUSH_CLASSIC", GLB_STAT_FLUSH_CLASSIC);
-  bind_field(fields, "GLB_STAT_FULL_HOUSE_CLASSIC", GLB_STAT_FULL_HOUSE_CLASSIC);
-  bind_field(fields, "GLB_STAT_4_OF_KIND_CLASSIC", GLB_STAT_4_OF_KIND_CLASSIC);
-  bind_field(fields, "GLB_STAT_STRAIGHT_FLUSH_CLASSIC", GLB_STAT_STRAIGHT_FLUSH_CLASSIC);
-  bind_field(fields, "GLB_STAT_NAT_ROY_FLUSH_CLASSIC", GLB_STAT_NAT_ROY_FLUSH_CLASSIC);
-  bind_field(fields, "GLB_STAT_3_OF_KIND_WILD", GLB_STAT_3_OF_KIND_WILD);
-  bind_field(fields, "GLB_STAT_STRAIGHT_WILD", GLB_STAT_STRAIGHT_WILD);
-  bind_field(fields, "GLB_STAT_FLUSH_WILD", GLB_STAT_FLUSH_WILD);
-  bind_field(fields, "GLB_STAT_FULL_HOUSE_WILD", GLB_STAT_FULL_HOUSE_WILD);
-  bind_field(fields, "GLB_STAT_4_OF_KIND_WILD", GLB_STAT_4_OF_KIND_WILD);
-  bind_field(fields, "GLB_STAT_STRAIGHT_FLUSH_WILD", GLB_STAT_STRAIGHT_FLUSH_WILD);
-  bind_field(fields, "GLB_STAT_5_OF_KIND_WILD", GLB_STAT_5_OF_KIND_WILD);
-  bind_field(fields, "GLB_STAT_ROY_FLUSH_WILD", GLB_STAT_ROY_FLUSH_WILD);
-  bind_field(fields, "GLB_STAT_4_DEUCES_WILD", GLB_STAT_4_DEUCES_WILD);
-  bind_field(fields, "GLB_STAT_LOOSE_CLASSIC", GLB_STAT_LOOSE_CLASSIC);
-  bind_field(fields, "GLB_STAT_WIN_CLASSIC", GLB_STAT_WIN_CLASSIC);
-  bind_field(fields, "GLB_STAT_DOUBLE_WIN", GLB_STAT_DOUBLE_WIN);
-  bind_field(fields, "GLB_STAT_DOUBLE_LOOSE", GLB_STAT_DOUBLE_LOOSE);
-  bind_field(fields, "GLB_STAT_TOTAL_COIN_EARNED", GLB_STAT_TOTAL_COIN_EARNED);
-  bind_field(fields, "GLB_STAT_MAX_X_DOUBLE", GLB_STAT_MAX_X_DOUBLE);
-  bind_field(fields, "GLB_WIN_HANDS_TOTAL", GLB_WIN_HANDS_TOTAL);
-  bind_field(fields, "GLB_WIN_DOUBLE_TOTAL", GLB_WIN_DOUBLE_TOTAL);
-  bind_field(fields, "GLB_DEAL_MACHINE_CLICK", GLB_DEAL_MACHINE_CLICK);
-  bind_field(fields, "GLB_LUCKY_CLOVER_ACCESSED", GLB_LUCKY_CLOVER_ACCESSED);
   // One-second scheduler.
   bind_timer(fields, "GLB_TIMER_VIP_reward", GLB_TIMER_VIP_reward);
   bind_field(fields, "count_refresh_leaderboard", count_refresh_leaderboard);
@@ -82,10 +47,7 @@ void GAME_ROOT::register_fields() {
   // Dates of use and lifecycle.
   bind_application(fields, "application", application);
   bind_field(fields, "GLB_Comeback_date", GLB_Comeback_date);
-  bind_field(fields, "GLB_Leaving_date", GLB_Leaving_date);
   bind_field(fields, "GLB_very_first_launch_date", GLB_very_first_launch_date);
-  bind_field(fields, "GLB_total_time_played", GLB_total_time_played);
-  bind_field(fields, "GLB_Timeplayed_Session", GLB_Timeplayed_Session);
   bind_field(fields, "GLB_last_time_elapsed_when_away", GLB_last_time_elapsed_when_away);
   // Layout and device.
   bind_field(fields, "MASTER_REZ_W", MASTER_REZ_W);
@@ -100,7 +62,6 @@ void GAME_ROOT::register_fields() {
   bind_object(fields, "Tracing_module", Tracing_module);
   bind_object(fields, "Debug_stats_memory_fps", Debug_stats_memory_fps);
   // Player id and device locale.
-  bind_field(fields, "GLB_User_ID", GLB_User_ID);
   bind_field(fields, "GLB_Language", GLB_Language);
   // Start-up and version file.
   bind_field(fields, "currentVersion", currentVersion);

@@ -9,8 +9,6 @@
 void register_mode_and_service_fields(GAME_ROOT& root) {
   // Lobby and player profile.
   // Player profile.
-  bind_field(root.fields, "GLB_NAME_AVATAR", root.GLB_NAME_AVATAR);
-  bind_field(root.fields, "GLB_AVATAR_ICON", root.GLB_AVATAR_ICON);
 
   // Rewards, collections and bonuses.
   // Collections.
@@ -24,9 +22,6 @@ void register_mode_and_service_fields(GAME_ROOT& root) {
   bind_field(root.fields, "GLB_TOTAL_BACKGROUND_COLLECTION_amount", root.GLB_TOTAL_BACKGROUND_COLLECTION_amount);
   bind_field(root.fields, "GLB_TOTAL_PACKOFCARDS_COLLECTION_amount", root.GLB_TOTAL_PACKOFCARDS_COLLECTION_amount);
   // Cosmetics chosen from the collections.
-  bind_field(root.fields, "GLB_LINKAGE_BACKCARD", root.GLB_LINKAGE_BACKCARD);
-  bind_field(root.fields, "GLB_CARD_VERSION_STYLE", root.GLB_CARD_VERSION_STYLE);
-  bind_field(root.fields, "GLB_LINKAGE_BACKGROUND", root.GLB_LINKAGE_BACKGROUND);
   bind_field(root.fields, "GLB_BG_COLLECTION_SELECTED", root.GLB_BG_COLLECTION_SELECTED);
   bind_field(root.fields, "GLB_LINKAGE_BG_TO_LOAD", root.GLB_LINKAGE_BG_TO_LOAD);
   bind_field(root.fields, "GLB_TAB_BAR_COLLECTION_Y", root.GLB_TAB_BAR_COLLECTION_Y);
@@ -48,24 +43,18 @@ void register_mode_and_service_fields(GAME_ROOT& root) {
 
   // Lucky clover and tournament modes.
   // Tournament state and its tunables.
-  bind_field(root.fields, "GLB_TOURNAMENT_RUNNING", root.GLB_TOURNAMENT_RUNNING);
   bind_field(root.fields, "GLB_TOURNAMENT_GAME", root.GLB_TOURNAMENT_GAME);
-  bind_field(root.fields, "GLB_REBOOT_TOURNAMENT_DATE", root.GLB_REBOOT_TOURNAMENT_DATE);
-  bind_field(root.fields, "GLB_DATE_START_TOURNAMENT", root.GLB_DATE_START_TOURNAMENT);
-  bind_field(root.fields, "GLB_DATE_REFRESH_SCORE_TOURNAMENT", root.GLB_DATE_REFRESH_SCORE_TOURNAMENT);
   bind_field(root.fields, "GLB_TOURNAMENT_DURATION", root.GLB_TOURNAMENT_DURATION);
   bind_field(root.fields, "GLB_FREQ_UPDATE_FAKE_SCORE", root.GLB_FREQ_UPDATE_FAKE_SCORE);
   bind_field(root.fields, "Elapsed_seconds_Last_start_tournament", root.Elapsed_seconds_Last_start_tournament);
   bind_field(root.fields, "Elapsed_seconds_Last_Refresh_score_tournament",
              root.Elapsed_seconds_Last_Refresh_score_tournament);
-  bind_field(root.fields, "GLB_TOURNAMENT_SCORE_PLAYER", root.GLB_TOURNAMENT_SCORE_PLAYER);
   bind_field(root.fields, "GLB_TOURNAMENT_RANK_PLAYER", root.GLB_TOURNAMENT_RANK_PLAYER);
   bind_field(root.fields, "GLB_END_SCORE_TOURNAMENT_PLAYER", root.GLB_END_SCORE_TOURNAMENT_PLAYER);
   bind_field(root.fields, "GLB_END_RANK_TOURNAMENT_PLAYER", root.GLB_END_RANK_TOURNAMENT_PLAYER);
   bind_field(root.fields, "GLB_TOURNAMENT_PRIZE_TO_GIVE", root.GLB_TOURNAMENT_PRIZE_TO_GIVE);
   bind_field(root.fields, "GLB_TOURNAMENT_PRIZE_LIST", root.GLB_TOURNAMENT_PRIZE_LIST);
   bind_field(root.fields, "GLB_TOURNAMENT_PRIZE_POOL", root.GLB_TOURNAMENT_PRIZE_POOL);
-  bind_field(root.fields, "GLB_ROUND_AMOUNT_TOURNAMENT", root.GLB_ROUND_AMOUNT_TOURNAMENT);
   bind_field(root.fields, "GLB_CREDITS_TOURNAMENT", root.GLB_CREDITS_TOURNAMENT);
   bind_field(root.fields, "GLB_START_CREDITS_TOURNAMENT", root.GLB_START_CREDITS_TOURNAMENT);
   bind_field(root.fields, "GLB_COST_DEAL_TOURNAMENT", root.GLB_COST_DEAL_TOURNAMENT);
@@ -88,10 +77,7 @@ void register_mode_and_service_fields(GAME_ROOT& root) {
   bind_field(root.fields, "GLB_count_clover_game_extend", root.GLB_count_clover_game_extend);
   bind_field(root.fields, "GLB_max_time_extended_clover_game", root.GLB_max_time_extended_clover_game);
   bind_any(root.fields, "GLB_TIME_EXTENDED_ADS_CLOVER", root.GLB_TIME_EXTENDED_ADS_CLOVER);
-  bind_field(root.fields, "GLB_CLOVER_GAME_ENTRANCE", root.GLB_CLOVER_GAME_ENTRANCE);
-  bind_field(root.fields, "GLB_clover_player_gain_max", root.GLB_clover_player_gain_max);
   bind_field(root.fields, "GLB_Clover_round_total_gain", root.GLB_Clover_round_total_gain);
-  bind_field(root.fields, "GLB_CLOVER_GAME_EXTEND", root.GLB_CLOVER_GAME_EXTEND);
 
   // Shop, ads and outside services.
   // Shop catalogue and price texts.
@@ -107,22 +93,16 @@ void register_mode_and_service_fields(GAME_ROOT& root) {
   bind_field(root.fields, "GLB_JOKER_BOX3_IAP_price", root.GLB_JOKER_BOX3_IAP_price);
   bind_field(root.fields, "GLB_STARTER_OFFER_IAP_price", root.GLB_STARTER_OFFER_IAP_price);
   // Grants and the starter offer.
-  bind_field(root.fields, "GLB_PURCHASE_AMOUNT", root.GLB_PURCHASE_AMOUNT);
-  bind_field(root.fields, "GLB_NO_MORE_ADS", root.GLB_NO_MORE_ADS);
   bind_field(root.fields, "GLB_Stats_IAP_purchased", root.GLB_Stats_IAP_purchased);
   bind_any(root.fields, "GLB_IAP_OFFER_LOYAL_N_NEW_USERS", root.GLB_IAP_OFFER_LOYAL_N_NEW_USERS);
   // Ads.
   bind_field(root.fields, "GLB_NO_ADS_PURCHASED", root.GLB_NO_ADS_PURCHASED);
   bind_field(root.fields, "GLB_Ad_unit", root.GLB_Ad_unit);
-  bind_field(root.fields, "GLB_PERSONALIZED_ADS", root.GLB_PERSONALIZED_ADS);
   bind_any(root.fields, "GLB_BANNER_LOADED", root.GLB_BANNER_LOADED);
   bind_field(root.fields, "GLB_INIT_AD_SDK_STATUS", root.GLB_INIT_AD_SDK_STATUS);
-  bind_field(root.fields, "GLB_TOTAL_ADS_REWARDED", root.GLB_TOTAL_ADS_REWARDED);
-  bind_field(root.fields, "GLB_TOTAL_ADS_INTERSTITIAL", root.GLB_TOTAL_ADS_INTERSTITIAL);
   bind_field(root.fields, "GLB_ADS_REWARD_AMOUNT", root.GLB_ADS_REWARD_AMOUNT);
   // Rating prompt.
   bind_field(root.fields, "GAIN_Rate_me", root.GAIN_Rate_me);
-  bind_field(root.fields, "GLB_RATEBOX_STATUS", root.GLB_RATEBOX_STATUS);
   bind_field(root.fields, "GLB_Rate_BTN_pressed", root.GLB_Rate_BTN_pressed);
   bind_field(root.fields, "GLB_rateme_initialized", root.GLB_rateme_initialized);
 }

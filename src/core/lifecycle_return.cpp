@@ -1,24 +1,22 @@
 // The return check, the rating reward and the first-launch window.
 #include "core/game_root.h"
 #include "core/lifecycle_rules.h"
-#include "core/stores_names.h"
-#include "core/stores_read.h"
+#include "core/store_table.h"
 
 // A leaving date that is missing (or not a date) is only written: nothing else is computed.
 void GAME_ROOT::CHECK_DATES__HELLO_BYE() {
-  Store& store = open_store(store_names::leaving_date, SO_LeavingDate);
-  hold_store(store_names::leaving_date);
-  std::optional<Date> leaving = stored::date(store.get("LeavingDate"));
-  if (!leaving) {
+  const stored::Table& table = leaving_date_table();
+  Store& store = stored::open_table(*this, table);
+  const StoreValue leaving = stored::read_key(*this, table, "LeavingDate");
+  if (leaving.is_null()) {
     GLB_Leaving_date = Date();
     store.set("LeavingDate", GLB_Leaving_date);
     store.flush();
     return;
   }
-  std::optional<double> session = stored::number(store.get("Time_Played_last_session"));
-  GLB_Timeplayed_Session = session ? *session : NAN;
-  GLB_total_time_played = stored::int_or(store.get("Total_time_played"), 0);
-  GLB_Leaving_date = *leaving;
+  GLB_Timeplayed_Session = stored::read_key(*this, table, "Time_Played_last_session").as_number();
+  GLB_total_time_played = to_int32(stored::read_key(*this, table, "Total_time_played").as_number());
+  GLB_Leaving_date = leaving.as_date();
   Date now;
   GLB_Comeback_date = now;
   GLB_last_time_elapsed_when_away = TIMESPAN_CALCULATOR(GLB_Leaving_date, now);
@@ -51,9 +49,7 @@ void GAME_ROOT::CHECK_IF_BACK_FROM_RATING() {
 // The window recurs: inside for 385600 s from the first launch, outside until the date is 12
 // days old, then inside again from the renewal.
 void GAME_ROOT::LOAD_DATE_FIRST_LAUNCH() {
-  const Store& store = open_store(store_names::first_launch, SO_First_Launch_Date);
-  hold_store(store_names::first_launch);
-  if (std::optional<Date> d = stored::date(store.get("very_first_launch_date"))) GLB_very_first_launch_date = *d;
+  stored::load_table(*this, first_launch_table());
 
   lifecycle_rules::FirstLaunchWindow w =
       lifecycle_rules::first_launch_window(GLB_very_first_launch_date.getTime(), Date().getTime());

@@ -2,83 +2,66 @@
 #include <cmath>
 
 #include "core/game_root.h"
+#include "core/store_table.h"
 #include "core/stores_names.h"
 #include "core/stores_read.h"
 
-namespace {
-
-// The layout in key order; GET__RIZUZOR_VALUE returns the values in this order.
-const char* const core_keys[] = {
-    "Cash_amount",    "User_ID",          "Deal_machine_click", "Ratebox_status", "Personalized_ads", "Jackpot",
-    "Win_hand_total", "Win_double_total", "Purchase_amount",    "No_more_ads",    "Joker_sc"};
-constexpr size_t core_key_count = sizeof(core_keys) / sizeof(core_keys[0]);
-
-constexpr double first_run_cash = 1800;
-constexpr double first_run_jackpot = 55000;
-
-void write_core_values(Store& store, const StoreList& values) {
-  for (size_t i = 0; i < core_key_count; ++i) store.set(core_keys[i], values[i]);
+const stored::Table& core_values_table() {
+  using R = GAME_ROOT;
+  const stored::Check amount = stored::range(0, stored::MAX_STORED_AMOUNT);
+  stored::Check jokers = stored::range(0);
+  jokers.whole = true;
+  // In the layout's order; GET__RIZUZOR_VALUE returns the values in this order. The player id
+  // has no first-run value of its own: a first run makes one.
+  static const stored::Table table{
+      store_names::core_values,
+      &R::SO_Rizuzor_values,
+      {
+          {"Cash_amount", "GLB_CASH_AMOUNT", &R::GLB_CASH_AMOUNT, 1800.0, amount},
+          {"User_ID", "GLB_User_ID", &R::GLB_User_ID, {}, stored::texts(stored::is_player_id)},
+          {"Deal_machine_click", "GLB_DEAL_MACHINE_CLICK", &R::GLB_DEAL_MACHINE_CLICK, int32_t{0}},
+          {"Ratebox_status", "GLB_RATEBOX_STATUS", &R::GLB_RATEBOX_STATUS, false},
+          {"Personalized_ads", "GLB_PERSONALIZED_ADS", &R::GLB_PERSONALIZED_ADS, false},
+          {"Jackpot", "GLB_JACKPOT_AMOUNT", &R::GLB_JACKPOT_AMOUNT, 55000.0, amount},
+          {"Win_hand_total", "GLB_WIN_HANDS_TOTAL", &R::GLB_WIN_HANDS_TOTAL, int32_t{0}},
+          {"Win_double_total", "GLB_WIN_DOUBLE_TOTAL", &R::GLB_WIN_DOUBLE_TOTAL, int32_t{0}},
+          {"Purchase_amount", "GLB_PURCHASE_AMOUNT", &R::GLB_PURCHASE_AMOUNT, int32_t{0}},
+          {"No_more_ads", "GLB_NO_MORE_ADS", &R::GLB_NO_MORE_ADS, int32_t{0}},
+          {"Joker_sc", "GLB_JOKER_SC_AMOUNT", &R::GLB_JOKER_SC_AMOUNT, 0.0, jokers},
+      }};
+  return table;
 }
 
-}  // namespace
-
 StoreList GAME_ROOT::GET__RIZUZOR_VALUE() {
-  Store& store = open_store(store_names::core_values, SO_Rizuzor_values);
-  hold_store(store_names::core_values);
+  const stored::Table& table = core_values_table();
+  Store& store = stored::open_table(*this, table);
+  const size_t id_row = stored::row_of(table, "User_ID");
 
   if (!store.has("Cash_amount")) {
     // A first run: the player id is made here, once.
-    StoreList first{first_run_cash, Generate_User_ID(), int32_t{0}, false,      false, first_run_jackpot,
-                    int32_t{0},     int32_t{0},         int32_t{0}, int32_t{0}, 0.0};
-    write_core_values(store, first);
+    StoreList first = stored::first_values(table);
+    first[id_row] = Generate_User_ID();
+    stored::write_values(store, table, first);
     store.flush();
     return first;
   }
 
   // A value an edited or damaged file made absurd falls back to its first-run value.
-  StoreValue id = store.get("User_ID");
-  if (!stored::is_player_id(id)) {
+  StoreList values = stored::readings(table, store);
+  if (values[id_row].is_null()) {
     // A cash without a usable id: a new id, kept at once so that it stays the player's.
-    id = Generate_User_ID();
-    store.set("User_ID", id);
+    values[id_row] = Generate_User_ID();
+    store.set("User_ID", values[id_row]);
     store.flush();
   }
-  double jokers = store.has("Joker_sc") ? std::trunc(stored::number_or(store.get("Joker_sc"), 0, 0)) : 1;
-  return StoreList{
-      stored::amount_or(store.get("Cash_amount"), first_run_cash),
-      id,
-      stored::int_or(store.get("Deal_machine_click"), 0),
-      GLB_Is_New_Version ? false : stored::bool_or(store.get("Ratebox_status"), false),
-      stored::bool_or(store.get("Personalized_ads"), false),
-      stored::amount_or(store.get("Jackpot"), first_run_jackpot),
-      stored::int_or(store.get("Win_hand_total"), 0),
-      stored::int_or(store.get("Win_double_total"), 0),
-      stored::int_or(store.get("Purchase_amount"), 0),
-      stored::int_or(store.get("No_more_ads"), 0),
-      jokers,
-  };
+  // A new version asks for a rating again; a store from before the jokers holds one.
+  if (GLB_Is_New_Version) values[stored::row_of(table, "Ratebox_status")] = false;
+  if (!store.has("Joker_sc")) values[stored::row_of(table, "Joker_sc")] = 1.0;
+  return values;
 }
 
 void GAME_ROOT::INIT_or_COLLECT_RIZUZORVALUES() {
-  StoreList v = GET__RIZUZOR_VALUE();
-  GLB_CASH_AMOUNT = v[0].as_number();
-  GLB_User_ID = v[1].as_text();
-  GLB_DEAL_MACHINE_CLICK = to_int32(v[2].as_number());
-  GLB_RATEBOX_STATUS = v[3].as_bool();
-  GLB_PERSONALIZED_ADS = v[4].as_bool();
-  GLB_JACKPOT_AMOUNT = v[5].as_number();
-  GLB_WIN_HANDS_TOTAL = to_int32(v[6].as_number());
-  GLB_WIN_DOUBLE_TOTAL = to_int32(v[7].as_number());
-  GLB_PURCHASE_AMOUNT = to_int32(v[8].as_number());
-  GLB_NO_MORE_ADS = to_int32(v[9].as_number());
-  GLB_JOKER_SC_AMOUNT = v[10].as_number();
+  stored::set_fields(*this, core_values_table(), GET__RIZUZOR_VALUE());
 }
 
-void GAME_ROOT::SO_SAVE_RIZUZOR_VALUES() {
-  rewrite_store(store_names::core_values, SO_Rizuzor_values, [&](Store& store) {
-    write_core_values(
-        store, StoreList{GLB_CASH_AMOUNT, GLB_User_ID, GLB_DEAL_MACHINE_CLICK, GLB_RATEBOX_STATUS, GLB_PERSONALIZED_ADS,
-                         GLB_JACKPOT_AMOUNT, GLB_WIN_HANDS_TOTAL, GLB_WIN_DOUBLE_TOTAL, GLB_PURCHASE_AMOUNT,
-                         GLB_NO_MORE_ADS, GLB_JOKER_SC_AMOUNT});
-  });
-}
+void GAME_ROOT::SO_SAVE_RIZUZOR_VALUES() { stored::save_table(*this, core_values_table()); }

@@ -1,11 +1,34 @@
 #include "lobby/popup_tap_name.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "core/game_root.h"
 #include "platform/services.h"
 #include "platform/text.h"
 #include "ui/adopt_part.h"
+
+namespace {
+
+bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// Characters, not bytes: a stored name may hold accented letters.
+size_t character_count(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !continuation_byte(c); }));
+}
+
+// The text without its last character: a whole UTF-8 sequence, or one stray byte of a broken one.
+std::string without_last_character(const std::string& text) {
+  if (text.empty()) return text;
+  size_t start = text.size() - 1;
+  while (start > 0 && continuation_byte(text[start]) && text.size() - start < 4) --start;
+  const auto lead = static_cast<unsigned char>(text[start]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length != text.size() - start) start = text.size() - 1;
+  return text.substr(0, start);
+}
+
+}  // namespace
 
 std::string name_from_field(const std::string& text) {
   std::string name = text;
@@ -59,9 +82,11 @@ void UI_Box_Keyboard_user_profil_398::released() {
   key->removeAllEventListeners();
 }
 
-// A physical key acts as the key clip of the same character, with a short press feedback.
+// A physical key acts as the key clip of the same character, with a short press feedback, only
+// while the panel is the topmost screen: keys never type into an entry that another screen covers.
 void UI_Box_Keyboard_user_profil_398::key_typed(const std::string& key) {
-  if (!keyboard_ || !held_.expired()) return;
+  auto* panel = dynamic_cast<const POPUP_tap_name*>(parent());
+  if (!keyboard_ || !held_.expired() || !panel || !panel->topmost_screen()) return;
   std::string name;
   if (key == "enter")
     name = "ok_key";
@@ -80,7 +105,8 @@ void UI_Box_Keyboard_user_profil_398::key_typed(const std::string& key) {
 }
 
 bool UI_Box_Keyboard_user_profil_398::act(const std::string& key_name) {
-  if (!field_) return true;
+  auto* panel = dynamic_cast<POPUP_tap_name*>(parent());
+  if (!field_ || (panel && panel->closing())) return true;  // the name is stored once
   const std::string text = field_->text();
   if (key_name == "ok_key") {
     if (auto key = held_.lock()) key->removeAllEventListeners();
@@ -88,15 +114,13 @@ bool UI_Box_Keyboard_user_profil_398::act(const std::string& key_name) {
     if (!r) return false;
     r->GLB_NAME_AVATAR = name_from_field(text);
     r->UPDATE_NAME_AVATAR();
-    if (auto* panel = dynamic_cast<POPUP_tap_name*>(parent())) panel->kill_popup_settings();
+    if (panel) panel->kill_popup_settings();
     return false;
   }
   if (key_name == "del_key") {
-    if (!text.empty()) field_->text(text.substr(0, text.size() - 1));
-  } else if (key_name == "space_key") {
-    if (text.size() + 1 <= MAX_CHARS) field_->text(text + " ");
-  } else if (text.size() + 1 <= MAX_CHARS) {
-    field_->text(text + key_name.substr(0, 1));
+    field_->text(without_last_character(text));
+  } else if (character_count(text) + 1 <= MAX_CHARS) {
+    field_->text(text + (key_name == "space_key" ? std::string(" ") : key_name.substr(0, 1)));
   }
   return true;
 }
@@ -121,3 +145,12 @@ void POPUP_tap_name::setup() {
 }
 
 void POPUP_tap_name::kill_popup_settings() { close(); }
+
+bool POPUP_tap_name::topmost_screen() const {
+  const Sprite* holder = parent();
+  if (closing() || !holder) return false;
+  const auto& kids = holder->children();
+  auto it = std::find_if(kids.begin(), kids.end(), [this](const DisplayPtr& c) { return c.get() == this; });
+  return it != kids.end() &&
+         std::none_of(std::next(it), kids.end(), [](const DisplayPtr& c) { return dynamic_cast<Screen*>(c.get()); });
+}

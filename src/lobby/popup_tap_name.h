@@ -37,6 +37,8 @@ public:
   void setup() override;
   void kill_popup_settings();
   void dismiss() override { kill_popup_settings(); }
+  // Open, not closing, and no other screen over it: the physical keyboard types into it then.
+  bool topmost_screen() const;
 };
 
 // The name OK stores: the text with its first character upper-cased, the rest unchanged.

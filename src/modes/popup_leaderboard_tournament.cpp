@@ -25,11 +25,6 @@ void write(DisplayObject* cell, const char* name, const std::string& text) {
   if (auto* field = dynamic_cast<TextField*>(sprite->getChildByName(name))) field->text(text);
 }
 
-// The whole-number prize column: comma-grouped thousands, and "0" for the zero prize.
-std::string prize_text(const GAME_ROOT& root, double prize) {
-  return prize > 0 ? root.Number_formatter(prize, 0, 1) : "0";
-}
-
 }  // namespace
 
 LeaderboardList::LeaderboardList(std::string class_name, bool my_rank)
@@ -144,7 +139,9 @@ void LeaderboardList::build_cells(GAME_ROOT& root, const std::vector<Leaderboard
     write(cell.get(), "Score_txt", number_to_text(std::trunc(row.Score)));
     write(cell.get(), "Rank_txt", row.Rank.as_text());
     const auto rank = static_cast<int32_t>(row.Rank.as_number());
-    write(cell.get(), "Prize_txt", prize_text(root, tournament::prize_for_rank(rank, root.GLB_TOURNAMENT_PRIZE_LIST)));
+    // Comma-grouped thousands; the zero prize reads as every value below 100 does ("0.00").
+    write(cell.get(), "Prize_txt",
+          root.Number_formatter(tournament::prize_for_rank(rank, root.GLB_TOURNAMENT_PRIZE_LIST), 0, 1));
     if (DisplayObject* spinner = getChildByName(SPINNER)) removeChild(spinner);
   }
   // The top of the player's row comes to rest one cell height below the list's top edge.

@@ -32,7 +32,8 @@ void GAME_ROOT::CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA() {
   open_screen<POPUP_double_check_end_round_tourna>(*this, WhenOpen::Reorder);
 }
 
-// No time-up screen over another round-end screen: that one already ends the round.
+// No time-up screen over another round-end screen: that one ends the round, or, when it closes
+// without ending it, the round clock opens the time-up screen then.
 void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_ROUND_TIME_UP() {
   if (still_open<POPUP_double_check_end_round_tourna>(*this) || still_open<POPUP_tournament_out_of_credit>(*this))
     return;

@@ -2,8 +2,10 @@
 #include "modes/tournament_game_block_clock.h"
 
 #include "core/game_root.h"
+#include "modes/popup_tournament_round_end.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/open_screen.h"
 
 namespace {
 const char* const STEP = "REFRESH_COUNT_DOWN_TOURNAMENT_GAME";
@@ -52,7 +54,10 @@ void Tournament_game_block_clock::REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {
       next_step(0.1);
       return;
     }
+    // A leave-the-round screen over the table keeps the time-up screen out; the clock checks
+    // again until it can open, so a CONTINUE never returns to a round without an end.
     r->CONSTRUCT_POPUP_TOURNAMENT_ROUND_TIME_UP();
+    if (!find_screen<POPUP_tournament_round_time_up>(*r)) next_step(0.1);
     return;
   }
   ++ticks_;

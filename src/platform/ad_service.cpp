@@ -27,8 +27,10 @@ void SimulatedAdService::start(AdFormat format, const std::string& app_key) {
 
 void SimulatedAdService::set_consent(bool personalised) { calls.push_back(personalised ? "consent:1" : "consent:0"); }
 
-void SimulatedAdService::set_rewarded_callbacks(std::function<void(const std::string&)> rewarded) {
+void SimulatedAdService::set_rewarded_callbacks(std::function<void(const std::string&)> rewarded,
+                                                std::function<void(const std::string&)> ended) {
   callbacks_.rewarded = std::move(rewarded);
+  callbacks_.rewarded_ended = std::move(ended);
 }
 void SimulatedAdService::set_interstitial_callbacks(std::function<void()> closed) {
   callbacks_.interstitial_closed = std::move(closed);
@@ -98,12 +100,15 @@ bool SimulatedAdService::answer_close() {
   Showing closed = showing_.front();
   showing_.pop_front();
   if (closed.format == AdFormat::Interstitial && callbacks_.interstitial_closed) callbacks_.interstitial_closed();
+  if (closed.format == AdFormat::Rewarded && callbacks_.rewarded_ended) callbacks_.rewarded_ended(closed.placement);
   return true;
 }
 
 bool SimulatedAdService::answer_fail() {
   if (showing_.empty()) return false;
+  Showing failed = showing_.front();
   showing_.pop_front();
+  if (failed.format == AdFormat::Rewarded && callbacks_.rewarded_ended) callbacks_.rewarded_ended(failed.placement);
   return true;
 }
 

@@ -12,9 +12,11 @@ enum class AdFormat { Rewarded, Interstitial, Banner };
 
 class AdService {
 public:
-  // What the game hears back. A rewarded video's reward names the placement it was shown for.
+  // What the game hears back. A rewarded video's reward names the placement it was shown for,
+  // and so does its end (closed or failed to show, with or without a reward).
   struct Callbacks {
     std::function<void(const std::string& placement)> rewarded;
+    std::function<void(const std::string& placement)> rewarded_ended;
     std::function<void()> interstitial_closed;
     std::function<void()> banner_loaded;
   };
@@ -22,7 +24,8 @@ public:
   virtual ~AdService() = default;
   virtual void start(AdFormat format, const std::string& app_key) = 0;
   virtual void set_consent(bool personalised) = 0;
-  virtual void set_rewarded_callbacks(std::function<void(const std::string&)> rewarded) = 0;
+  virtual void set_rewarded_callbacks(std::function<void(const std::string&)> rewarded,
+                                      std::function<void(const std::string&)> ended) = 0;
   virtual void set_interstitial_callbacks(std::function<void()> closed) = 0;
   virtual void set_banner_callbacks(std::function<void()> loaded) = 0;
   virtual void show_rewarded(const std::string& placement) = 0;
@@ -39,7 +42,8 @@ class SimulatedAdService : public AdService {
 public:
   void start(AdFormat format, const std::string& app_key) override;
   void set_consent(bool personalised) override;
-  void set_rewarded_callbacks(std::function<void(const std::string&)> rewarded) override;
+  void set_rewarded_callbacks(std::function<void(const std::string&)> rewarded,
+                              std::function<void(const std::string&)> ended) override;
   void set_interstitial_callbacks(std::function<void()> closed) override;
   void set_banner_callbacks(std::function<void()> loaded) override;
   void show_rewarded(const std::string& placement) override;
@@ -56,7 +60,7 @@ public:
   // reward before the close is a duplicate callback, as real services sometimes send.
   bool answer_reward();
   bool answer_close();  // the video or interstitial on screen closes
-  bool answer_fail();   // the show on screen fails: it goes away and nothing is called back
+  bool answer_fail();   // the show on screen fails: it goes away; only a video's end is called back
   bool answer_banner_loaded();
   // The desktop window: videos reward and close, interstitials close and banners load by
   // themselves a few seconds after they are asked for.

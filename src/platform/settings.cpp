@@ -18,6 +18,7 @@ Settings::Settings()
           {"ad_key_ios", ""},
           {"social_app_id", ""},
           {"rating_app_id", ""},
+          {"ca_file", ""},  // certificates trusted for the outside services; empty: the system's
       } {}
 
 // Anything but a readable regular file of a sane size (a pipe, a folder, a huge file) is set

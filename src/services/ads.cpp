@@ -34,8 +34,8 @@ void GAME_ROOT::INIT_AD_SDK() {
     for (AdFormat format : {AdFormat::Rewarded, AdFormat::Interstitial, AdFormat::Banner}) ads->start(format, key);
   // The consent as it stands now; a later change waits for the next run of the app.
   ads->set_consent(GLB_PERSONALIZED_ADS);
-  ads->set_rewarded_callbacks(
-      while_root_lives(this, [this](const std::string& unit) { onRewardedVideo_earned(unit); }));
+  ads->set_rewarded_callbacks(while_root_lives(this, [this](const std::string& unit) { onRewardedVideo_earned(unit); }),
+                              while_root_lives(this, [this](const std::string& unit) { onRewardedVideo_ended(unit); }));
   ads->set_interstitial_callbacks(while_root_lives(this, [this] { onInterstitial_closed(); }));
   ads->load_interstitial();
   ads->set_banner_callbacks(while_root_lives(this, [this] { onBanner_loaded(); }));
@@ -46,7 +46,7 @@ void GAME_ROOT::INIT_AD_SDK() {
 void GAME_ROOT::CALL_AD_NOW() {
   if (!isWin()) {
     if (AdService* ads = ad_service()) {
-      ad_rewards_pending.push_back(GLB_Ad_unit);
+      ad_rewards_pending.push_back({GLB_Ad_unit});
       ads->show_rewarded(GLB_Ad_unit);
     }
   }
@@ -56,9 +56,10 @@ void GAME_ROOT::CALL_AD_NOW() {
 // A reward pays the unit its video was asked for, once: a reward for a video not asked for, or
 // a second one for the same video, pays nothing.
 void GAME_ROOT::onRewardedVideo_earned(const std::string& unit) {
-  auto asked = std::find(ad_rewards_pending.begin(), ad_rewards_pending.end(), unit);
+  auto asked = std::find_if(ad_rewards_pending.begin(), ad_rewards_pending.end(),
+                            [&](const PendingAdReward& p) { return p.unit == unit && !p.paid; });
   if (asked == ad_rewards_pending.end()) return;
-  ad_rewards_pending.erase(asked);
+  asked->paid = true;
   auto keep = self();
   GLB_TOTAL_ADS_REWARDED = add_int32(GLB_TOTAL_ADS_REWARDED, 1);
   if (unit == freecoins_unit) {
@@ -70,6 +71,14 @@ void GAME_ROOT::onRewardedVideo_earned(const std::string& unit) {
     SO_SAVE_LEAVING_DATE();
     CALL_TIME_EXTENDED_CLOVER_GAME();
   }
+}
+
+// A video that closed or failed takes its entry along, paid or not: nothing stale is left for a
+// later video's duplicate reward to pay. Videos of one unit end in the order they were shown.
+void GAME_ROOT::onRewardedVideo_ended(const std::string& unit) {
+  auto shown = std::find_if(ad_rewards_pending.begin(), ad_rewards_pending.end(),
+                            [&](const PendingAdReward& p) { return p.unit == unit; });
+  if (shown != ad_rewards_pending.end()) ad_rewards_pending.erase(shown);
 }
 
 void GAME_ROOT::onInterstitial_closed() {

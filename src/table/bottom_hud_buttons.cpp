@@ -64,7 +64,9 @@ void BOTTOM_HUD_Actionphase::LaunchDeal() {
     r->DISPLAY_MSG_INFO_RESULT("");
   };
   if (r->GLB_TOURNAMENT_GAME) {
-    if (ready) {
+    if (ready && r->GLB_END_OF_ROUND_TOURNAMENT) {
+      r->CONSTRUCT_POPUP_TOURNAMENT_ROUND_TIME_UP();  // the round's time is over: no new hand
+    } else if (ready) {
       if (r->GLB_CREDITS_TOURNAMENT - r->GLB_COST_DEAL_TOURNAMENT >= 0) {
         accepted("DRAW");
         r->PROCESS_LAUNCH_DEAL_TOURNAMENT();

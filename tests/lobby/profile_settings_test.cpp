@@ -55,6 +55,62 @@ TEST_F(ProfileSettingsTest, OkOnAnEmptyFieldStoresAnEmptyName) {
   EXPECT_EQ(text("popup_gameplay_selector/BTN_Widget_avatar/tf_name_avatar_txt"), "");
 }
 
+// The physical keyboard types only into the topmost name entry: not under another screen, and
+// not once OK has begun its close.
+TEST_F(ProfileSettingsTest, KeysReachTheNameEntryOnlyWhileItIsOnTop) {
+  boot_normal();
+  root->GLB_NAME_AVATAR = "Ace";
+  root->CONSTRUCT_POPUP_TAP_NAME();
+  advance(700);
+  root->Open_Setting_popup();  // any screen raised over the entry
+  advance(700);
+  for (const char* key : {"z", "backspace", " ", "enter"}) services().stage->key_typed(key);
+  EXPECT_EQ(text("Popup_tap_name/UI_box/field_name_txt"), "Ace");
+  EXPECT_EQ(root->GLB_NAME_AVATAR, "Ace");
+  ASSERT_NE(at("Popup_tap_name"), nullptr);
+
+  close_screen<POPUP_Settings>(*root);
+  advance(700);
+  services().stage->key_typed("z");
+  EXPECT_EQ(text("Popup_tap_name/UI_box/field_name_txt"), "Acez");
+  services().stage->key_typed("enter");
+  services().stage->key_typed("x");  // while the entry closes
+  services().stage->key_typed("enter");
+  EXPECT_EQ(root->GLB_NAME_AVATAR, "Acez");
+  advance(700);
+  EXPECT_EQ(at("Popup_tap_name"), nullptr);
+}
+
+// DEL takes a whole character and the limit of 15 counts characters, not bytes.
+TEST_F(ProfileSettingsTest, TheNameEntryCountsCharactersNotBytes) {
+  auto accents = [](int n) {
+    std::string text;
+    for (int i = 0; i < n; ++i) text += "\u00e9";
+    return text;
+  };
+  struct Case {
+    std::string stored;
+    const char* key;
+    std::string field;
+  };
+  const Case cases[] = {
+      {"Zo\u00e9", "backspace", "Zo"},       {"Ace\xf0\x9f\x82\xa1", "backspace", "Ace"},  // a four-byte character
+      {"Zo\xc3", "backspace", "Zo"},                                           // a broken sequence: its one byte
+      {accents(14), "a", accents(14) + "a"}, {accents(15), " ", accents(15)},  // full
+  };
+  boot_normal();
+  for (const Case& c : cases) {
+    root->GLB_NAME_AVATAR = c.stored;
+    root->CONSTRUCT_POPUP_TAP_NAME();
+    advance(700);
+    services().stage->key_typed(c.key);
+    EXPECT_EQ(text("Popup_tap_name/UI_box/field_name_txt"), c.field) << c.stored;
+    services().stage->key_typed("enter");
+    advance(700);
+    EXPECT_EQ(root->GLB_NAME_AVATAR, c.field) << c.stored;
+  }
+}
+
 TEST_F(ProfileSettingsTest, DefaultNameAndLevelOnAFreshStart) {
   services().stores->open("Rizuzor_values").set("User_ID", std::string("0A1B2C3D-4E5F-6071-8293-A4B5C6D7E8F9"));
   services().stores->open("Rizuzor_values").set("Cash_amount", 1800.0);

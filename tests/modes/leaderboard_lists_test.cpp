@@ -80,8 +80,8 @@ TEST_F(LeaderboardListsTest, TopFiftyShowsPrizesAndThePlayerOnlyWhenInIt) {
 
   place_player_at(180);
   auto* mine = open_list<POPUP_LEADERBOARD_TOURNAMENT_myrank>();
-  EXPECT_EQ(cell_text(mine, 0, "Prize_txt"), "0");  // rank 152: the zero prize reads 0
-  EXPECT_EQ(cell_text(mine, 49, "Prize_txt"), "0");
+  EXPECT_EQ(cell_text(mine, 0, "Prize_txt"), "0.00");  // rank 152: the zero prize, as every value below 100
+  EXPECT_EQ(cell_text(mine, 49, "Prize_txt"), "0.00");
   mine->kill();
 
   place_player_at(7);

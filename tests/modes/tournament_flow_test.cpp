@@ -191,3 +191,17 @@ TEST_F(TournamentFlowTest, TheCardHalfWayThroughATournament) {
   EXPECT_NEAR(bar->x, mask->x, 0.001);
   EXPECT_EQ(text("popup_gameplay_selector/UI_box/btn_tournament/timer_txt"), "00:00:00");
 }
+
+// Once the round's time is over no new hand is dealt, whatever covers or has stopped the clock:
+// DEAL opens the time-up screen instead.
+TEST_F(TournamentFlowTest, NoHandIsDealtAfterTheRoundsEnd) {
+  boot_menu();
+  play_free_round();
+  root->CALL_KILL_TOURNAMENT_ROUND_TIMER();
+  root->GLB_END_OF_ROUND_TOURNAMENT = true;
+  tap("bottom_HUD_Actionphase/BTN_Deal");
+  advance(1000);
+  EXPECT_FALSE(root->GLB_GAMEPHASE_LAUNCHED);
+  EXPECT_DOUBLE_EQ(root->GLB_CREDITS_TOURNAMENT, 100);
+  EXPECT_NE(at("POPUP_TOURNAMENT_ROUND_TIME_UP"), nullptr);
+}

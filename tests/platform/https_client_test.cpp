@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "../support/temp_folder.h"
 #include "core/game_root.h"
 #include "local_https_server.h"
+#include "platform/sdl/backends.h"
 #include "platform/sdl/http_curl.h"
 #include "platform/services.h"
 #include "services/analytics_event.h"
@@ -98,6 +102,30 @@ TEST_F(HttpsClientTest, AnAnalyticsEventArrivesWithExactlyItsEventAndKey) {
   EXPECT_EQ(path, "/httpapi");
   const std::vector<std::pair<std::string, std::string>> sent = {{"event", text}, {"api_key", key}};
   EXPECT_EQ(query, sent);
+  // No header of the game's own.
+  std::string head = requests[0];
+  std::transform(head.begin(), head.end(), head.begin(), [](unsigned char c) { return std::tolower(c); });
+  EXPECT_EQ(head.find("\nuser-agent:"), std::string::npos) << requests[0];
+  EXPECT_EQ(head.find("\naccept-encoding:"), std::string::npos) << requests[0];
+}
+
+// The certificates named by "ca_file" in settings.json are the ones trusted; without it the
+// system's store does not know the test authority.
+TEST_F(HttpsClientTest, TheCaFileSettingNamesTheTrustedCertificates) {
+  LocalServer server(&certificate, LocalServer::Mode::Answer);
+  ASSERT_TRUE(server.ok());
+  ASSERT_TRUE(services().files->write_text("settings.json", nlohmann::json{{"ca_file", ca_file}}.dump()));
+  Settings settings;
+  settings.load_file(folder + "/settings.json");
+  for (bool with_file : {true, false}) {
+    services().http = make_desktop_http(with_file ? settings : Settings{});
+    HttpResponse answer;
+    answer.status = -1;
+    bool answered = false;
+    send(address(server), answer, answered);
+    ASSERT_TRUE(poll_until([&] { return answered; }));
+    EXPECT_EQ(answer.status, with_file ? 200 : 0) << with_file;
+  }
 }
 
 TEST_F(HttpsClientTest, AnUntrustedServerGetsNoRequestAndTheGameNoSuccess) {

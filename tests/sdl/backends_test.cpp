@@ -3,9 +3,12 @@
 #include "platform/sdl/backends.h"
 
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
+#include <filesystem>
 #include <set>
 
+#include "../support/temp_folder.h"
 #include "platform/sdl/network_watch.h"
 #include "platform/sdl/synth.h"
 #include "platform/services.h"
@@ -53,7 +56,7 @@ TEST(DesktopSound, WithoutADeviceItStaysSilentAndNeverFails) {
 }
 
 TEST(DesktopHttp, RefusedAddressesAnswerWithoutStatusLaterNotInsideSend) {
-  auto http = make_desktop_http();
+  auto http = make_desktop_http(Settings{});
   std::vector<int> statuses;
   for (const char* url : {"file:///etc/passwd", "ftp://example.invalid/x", "", "gopher://x"}) {
     HttpRequest r;
@@ -73,6 +76,34 @@ TEST(DesktopHttp, RefusedAddressesAnswerWithoutStatusLaterNotInsideSend) {
   http->cancel(id);
   for (int i = 0; i < 20; ++i) http->poll();
   EXPECT_EQ(statuses.size(), 4u);
+}
+
+// The locale the desktop reports is the system's, by the POSIX order of the variables.
+TEST(DesktopRuntime, TheLocaleIsTheSystems) {
+  struct Case {
+    const char *lc_all, *lc_messages, *lang, *locale;
+  };
+  const Case cases[] = {
+      {nullptr, nullptr, "fr_FR.UTF-8", "fr_FR"}, {"", "de_DE@euro", "fr_FR", "de_DE"},
+      {"pt_BR", "de_DE", "fr_FR", "pt_BR"},       {nullptr, nullptr, nullptr, "en_US"},
+      {"C.UTF-8", nullptr, "fr_FR", "en_US"},  // LC_ALL rules, and C names no language
+      {nullptr, nullptr, "POSIX", "en_US"},       {nullptr, nullptr, "fr_FR\"&x=1", "en_US"},  // no locale name
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(locale_from_environment(c.lc_all, c.lc_messages, c.lang), c.locale)
+        << (c.lang ? c.lang : "-") << " " << (c.lc_all ? c.lc_all : "-");
+
+  const std::string folder = make_temp_folder("vp_locale");
+  ASSERT_FALSE(folder.empty());
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  setenv("LANG", "fr_FR.UTF-8", 1);
+  setenv("SDL_AUDIODRIVER", "no_such_driver", 1);
+  install_desktop_backends(install_headless_services(folder, 0));
+  EXPECT_EQ(services().runtime.locale, "fr_FR");
+  reset_services();
+  unsetenv("SDL_AUDIODRIVER");
+  std::filesystem::remove_all(folder);
 }
 
 TEST(NetworkWatcher, IgnoresLoopbackAndReportsNoChangeWhenStill) {

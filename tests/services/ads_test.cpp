@@ -130,6 +130,42 @@ TEST_F(AdsTest, RewardsPayTheirOwnUnitOnceOnAPhone) {
   EXPECT_EQ(ads().calls.back(), "load_interstitial");
 }
 
+// A video that failed or closed without a reward leaves nothing behind: a duplicated reward
+// callback for the next video of the same unit pays that video once, and every entry leaves
+// with its video.
+TEST_F(AdsTest, AnEndedVideoLeavesNoEntryForALaterDuplicateToPay) {
+  struct Case {
+    const char* unit;
+    bool first_fails;  // else it closes without a reward
+  };
+  for (const Case c : {Case{"freecoins", true}, Case{"freecoins", false}, Case{"clover_game_extended", true},
+                       Case{"clover_game_extended", false}}) {
+    SCOPED_TRACE(std::string(c.unit) + (c.first_fails ? " after a failed show" : " after a close"));
+    install();
+    services().runtime.version = "AND 33,0,0";
+    start();
+    root->CONSTRUCT_POPUP_IAP();
+    setup_queue().drain();
+    const double cash = root->GLB_CASH_AMOUNT;
+    const int32_t extended = root->GLB_CLOVER_GAME_EXTEND;
+    const int32_t rewarded = root->GLB_TOTAL_ADS_REWARDED;
+    root->GLB_Ad_unit = c.unit;
+    root->CALL_AD_NOW();
+    ASSERT_TRUE(c.first_fails ? ads().answer_fail() : ads().answer_close());
+    EXPECT_TRUE(root->ad_rewards_pending.empty());
+    advance(16000);
+    root->CALL_AD_NOW();
+    ASSERT_TRUE(ads().answer_reward());
+    ASSERT_TRUE(ads().answer_reward());  // the service repeats its callback
+    ASSERT_TRUE(ads().answer_close());
+    EXPECT_EQ(root->GLB_TOTAL_ADS_REWARDED, rewarded + 1);
+    const bool coins = std::string(c.unit) == "freecoins";
+    EXPECT_DOUBLE_EQ(root->GLB_CASH_AMOUNT, coins ? cash + root->GLB_ADS_REWARD_AMOUNT : cash);
+    EXPECT_EQ(root->GLB_CLOVER_GAME_EXTEND, coins ? extended : extended + 1);
+    EXPECT_TRUE(root->ad_rewards_pending.empty());
+  }
+}
+
 }  // namespace
 
 namespace {

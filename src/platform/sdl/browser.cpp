@@ -25,7 +25,8 @@ std::unique_ptr<Browser> make_desktop_browser() { return std::make_unique<SdlBro
 void install_desktop_backends(Services& s) {
   s.clock = std::make_unique<SystemClock>();
   s.manual_clock = nullptr;
-  s.http = make_desktop_http();
+  s.runtime.locale = system_locale();
+  s.http = make_desktop_http(s.settings);
   s.browser = make_desktop_browser();
   std::string assets = s.symbols.asset_dir().empty() ? std::string(VP_ASSET_DIR) : s.symbols.asset_dir();
   s.sound = make_desktop_sound(assets);

@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "platform/sdl/backends.h"
+#include "platform/settings.h"
 
 namespace {
 
@@ -73,8 +74,6 @@ int CurlHttp::send(const HttpRequest& request, std::function<void(const HttpResp
   curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, settings_.connect_timeout_ms);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, settings_.total_timeout_ms);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "");
-  curl_easy_setopt(easy, CURLOPT_USERAGENT, "videopoker");
   if (request.method == HttpRequest::Method::Head) curl_easy_setopt(easy, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, on_body);
   curl_easy_setopt(easy, CURLOPT_WRITEDATA, &t->body);
@@ -135,4 +134,8 @@ void CurlHttp::poll() {
   }
 }
 
-std::unique_ptr<Http> make_desktop_http() { return std::make_unique<CurlHttp>(); }
+std::unique_ptr<Http> make_desktop_http(const Settings& settings) {
+  CurlHttpSettings http;
+  http.ca_file = settings.get("ca_file");
+  return std::make_unique<CurlHttp>(http);
+}

@@ -9,7 +9,8 @@
 
 #include "platform/http.h"
 
-// What a test may change: production keeps the defaults (the system's certificate store).
+// The client's settings: the game takes `ca_file` from settings.json (empty: the system's
+// certificate store); tests may also shorten the time limits.
 struct CurlHttpSettings {
   std::string ca_file;  // non-empty: the only certificates trusted, in place of the system store
   long connect_timeout_ms = 10000;
