@@ -6,7 +6,7 @@ BENCH_DIR ?= build-release
 BENCH_TARGETS := $(basename $(notdir $(wildcard bench/*.cpp)))
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: play test bench build configure deps clean fuzz fuzz-run
+.PHONY: play test bench build configure deps clean fuzz fuzz-run gallery
 
 # Builds only the game executable, not the tests and benchmarks.
 play: configure
@@ -25,6 +25,10 @@ bench: deps
 	  echo "== $$bench"; "$$bench"; \
 	done; \
 	[ $$found -eq 1 ] || echo "no benchmark programs were built"
+
+# Every screen at ordinary and extreme values and two stage sizes, as PNG files in build/gallery.
+gallery: build
+	scripts/gallery $(BUILD_DIR)/gallery
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)

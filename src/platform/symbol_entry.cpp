@@ -3,6 +3,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/display.h"
 #include "platform/symbol_depth.h"
 #include "platform/text_html.h"
 
@@ -66,6 +67,9 @@ void read_text(SymbolNode& n, const json& spec) {
   n.multiline = flag(spec, "multiline", false);
   n.wordWrap = flag(spec, "wordWrap", n.multiline);
   n.autoSize = flag(spec, "autoSize", false);
+  const TextField plain;  // the field's own defaults for fitting
+  n.fit = flag(spec, "fit", plain.fit_to_box);
+  n.fit_floor = num(spec, "fitFloor", plain.fit_floor);
   if (auto glow = spec.find("glow"); glow != spec.end() && glow->is_object()) {
     Filter g;
     g.kind = Filter::Kind::Glow;

@@ -39,6 +39,8 @@ struct SymbolNode {
   // Text.
   TextFormat format;
   bool multiline = false, wordWrap = false, autoSize = false, html = false;
+  bool fit = true;  // shrinks to fit its box, down to fit_floor of its size (read at load)
+  double fit_floor = 1;
   std::optional<Filter> glow;
   std::string text;
 

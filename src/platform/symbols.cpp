@@ -49,6 +49,8 @@ std::shared_ptr<TextField> text_child(const SymbolNode& n) {
   t->multiline = n.multiline;
   t->wordWrap = n.wordWrap;
   t->autoSizeWidth = n.autoSize;
+  t->fit_to_box = n.fit;
+  t->fit_floor = n.fit_floor;
   if (n.glow) t->filters.push_back(*n.glow);
   if (n.html)
     t->htmlText(n.text);
