@@ -9,6 +9,7 @@ namespace {
 constexpr double day_ms = 24.0 * 3600 * 1000;
 
 void advance_a_day(benchmark::State& state, bool on_table) {
+  setenv("TZ", "Europe/Paris", 1);  // as the scenario tests run (an unset TZ reads the zone file at every date)
   BenchGame g;
   if (!g.boot(1.7e12)) {
     state.SkipWithError("no temporary folder");

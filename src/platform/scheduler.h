@@ -83,6 +83,14 @@ public:
                    Ease ease = Ease::Linear, double delay = 0, std::function<void()> on_complete = {});
   CallHandle tween(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenVars& vars, Ease ease,
                    double delay, std::weak_ptr<void> owner, std::function<void()> on_complete);
+  // A tween that starts at `start_ms` on this timeline, which may have passed already: one
+  // built late (an effect made only once something looks at it) runs as if made on time.
+  CallHandle tween_at(const std::shared_ptr<DisplayObject>& target, double start_ms, double seconds,
+                      const TweenVars& vars, Ease ease = Ease::Linear, std::function<void()> on_complete = {});
+  // When a tween of `delay` seconds made now would start.
+  double start_after(double delay) const;
+  // Applies every running tween at the current time (after tweens were made late).
+  void sample_now() { sample_tweens(); }
   void kill_tweens_of(const DisplayObject* target);
   bool is_tweening(const DisplayObject* target) const;
 
