@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
+#include "ui/open_screen.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ constexpr double blink_out_seconds = 0.3, blink_back_seconds = 0.5, blink_alpha 
 constexpr double banner_gap = 10;
 constexpr double page_gap = 50;
 constexpr double banner_bounce_from = 0.5, banner_bounce_seconds = 0.4;
-constexpr double close_backdrop_seconds = 0.19, close_box_seconds = 0.2, closed_box_scale = 0.3;
+constexpr double close_backdrop_seconds = 0.19;
 constexpr double bundle_discount = 0.4;
 const char* const removal_tag = "removeallchild";
 
@@ -210,11 +211,10 @@ void POPUP_All_best_classics::DAY_MANAGER() {
 
 void POPUP_All_best_classics::BTN_get_now_blinking() {
   if (!blinking_ || !get_now_ || closing()) return;
-  tween(get_now_->self(), blink_out_seconds, {.alpha = blink_alpha}, Ease::BackOut, 0, [this, keep = owner()] {
-    if (keep.expired() || !blinking_ || !get_now_) return;
-    tween(get_now_->self(), blink_back_seconds, {.alpha = 1}, Ease::BackOut, 0, [this, keep] {
-      if (!keep.expired()) BTN_get_now_blinking();
-    });
+  tween(get_now_->self(), blink_out_seconds, {.alpha = blink_alpha}, Ease::BackOut, 0, owner(), [this] {
+    if (!blinking_ || !get_now_) return;
+    tween(get_now_->self(), blink_back_seconds, {.alpha = 1}, Ease::BackOut, 0, owner(),
+          [this] { BTN_get_now_blinking(); });
   });
 }
 
@@ -255,13 +255,13 @@ void POPUP_All_best_classics::LAUNCHER_PROCESS() {
   auto keep = self();
   r->GLB_LINKAGE_BG_TO_LOAD = r->GLB_BG_COLLECTION_SELECTED;
   r->ACTION_PHASE_LAUNCHER_GAMEPLAY();
-  if (auto* bar = r->child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) {
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*r)) {
     r->GLB_MISE_ID = 2;
     r->GLB_MISE_VALUE = r->GLB_ARR_DICO_BET_VALUES.size() > 2 ? r->GLB_ARR_DICO_BET_VALUES[2] : 25;
     bar->LoadSprite_mise(r->GLB_MISE_VALUE);
     bar->mise_id = 2;
   }
-  if (auto* menu = r->child_as<POPUP_gameplay_selector>("popup_gameplay_selector")) menu->kill();
+  if (auto* menu = find_screen<POPUP_gameplay_selector>(*r)) menu->kill();
   kill();
 }
 
@@ -286,12 +286,7 @@ bool POPUP_All_best_classics::kill() {
   if (!begin_close()) return false;
   for (DisplayObject* piece : {character_, static_cast<DisplayObject*>(page_), page_2_, banner_})
     if (piece) piece->visible = false;
-  if (backdrop_) tween(backdrop_->self(), close_backdrop_seconds, {.alpha = 0}, Ease::QuartOut);
-  if (box_)
-    tween(box_->self(), close_box_seconds, {.scaleX = closed_box_scale, .scaleY = closed_box_scale, .alpha = 0},
-          Ease::QuartOut);
-  after(
-      close_box_seconds, [this] { finish_close(); }, removal_tag);
+  animate_close(backdrop_, box_, close_backdrop_seconds, removal_tag);
   return true;
 }
 
