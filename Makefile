@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 
-.PHONY: play test bench build configure deps clean fuzz fuzz-run
+.PHONY: play test bench build configure deps clean fuzz fuzz-run gallery
 
 play: build
 	$(BUILD_DIR)/videopoker
@@ -18,6 +18,10 @@ bench: build
 	  echo "== $$bench"; "$$bench"; \
 	done; \
 	[ $$found -eq 1 ] || echo "no benchmark programs were built"
+
+# Every screen at ordinary and extreme values and two stage sizes, as PNG files in build/gallery.
+gallery: build
+	scripts/gallery $(BUILD_DIR)/gallery
 
 build: configure
 	cmake --build $(BUILD_DIR) -j$(JOBS)

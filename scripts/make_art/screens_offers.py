@@ -1,7 +1,7 @@
 """The connection-bonus ladder and the gift notice, laid out for the 1136 x 640 design: a dark
 gold-framed box over the table, a vertical gold gauge beside seven day arrows with their
 amounts, the countdown line and a green claim button; the gift notice with its present and a
-way to the shop. The code places, scales and fills the pieces itself."""
+way to the shop; the coin-gain notice with its coins, the amount and OK. The code places, scales and fills the pieces itself."""
 from kit import sym, centred, txt, label, pic, box, inst, sprite, button, round_button, modal_box, backdrop, \
     GOLD_TEXT, WHITE
 
@@ -48,6 +48,17 @@ def gift_box():
         txt("message", -210, 20, 420, 20, "Your free gift is ready!\nCollect it in the shop.", WHITE,
             multiline=True, h=54, mouseEnabled=False),
         inst("Btn_close_goto_iap", "BTN_gift_goto_shop", 0, 112)]
+
+
+def gain_box():
+    """The coins just added: a heap of coins, the amount in large gold figures and OK."""
+    return modal_box(460, 330, "FREE COINS!") + [
+        pic("coins_back", "icon_coin.svg", -76, -102, 70, 70, mouseEnabled=False),
+        pic("coins_side", "icon_coin.svg", 8, -100, 66, 66, mouseEnabled=False),
+        pic("coin", "icon_coin.svg", -43, -92, 86, 86, mouseEnabled=False),
+        txt("coin_gain_txt", -200, 0, 400, 46, "0", GOLD_TEXT, cy=30, mouseEnabled=False),
+        label(-200, 72, 400, 17, "added to your cash", WHITE),
+        inst("btn_ok_popupGain", "BTN_ok_gain", 0, 120)]
 
 
 def missing_box():
@@ -107,6 +118,10 @@ def offers_symbols():
         backdrop(),
         sprite("UI_box", W / 2, H / 2, gift_box()),
         inst("Btn_info_gift_Close", "BTN_close", W / 2 + 240, H / 2 - 160)])
+    out["POPUP_GAIN_ADS"] = sym(W, H, (0, 0), cls="POPUP_GAIN_ADS", children=[
+        backdrop(),
+        sprite("UI_box", W / 2, H / 2, gain_box())])
+    out["BTN_ok_gain"] = button("green", 180, 58, "OK", size=28)
     out["POPUP_missing_credit"] = sym(W, H, (0, 0), cls="POPUP_missing_credit", children=[
         backdrop(),
         sprite("UI_box", W / 2, H / 2, missing_box()),
@@ -136,5 +151,8 @@ ROLES = {
                        '`pricing_txt`), `UI_box/Btn_close_ok`',
     "POPUP_Exclusive_starter_bis": 'starter offer "popup_Exclusive_starter": `UI_box/Price_info_txt`, '
                                    '`UI_box/expire_txt`, `UI_box/BTN_buy`, `Btn_Close`',
+    "POPUP_GAIN_ADS": 'coin-gain notice "popup_GAIN_Ads_or_Timer_GIFT": `bg_black_transparent`, `UI_box` with '
+                      '`coin_gain_txt` and `btn_ok_popupGain`',
+    "BTN_ok_gain": "coin-gain notice OK button",
     "POPUP_Gift_notice": 'gift notice "popup_Gift_notice": `UI_box/Btn_close_goto_iap`, `Btn_info_gift_Close`',
 }

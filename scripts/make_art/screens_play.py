@@ -61,7 +61,7 @@ def credits_box():
         txt("coin_amount_txt", -388, 0, 160, 22, "0", GOLD_TEXT, "left", cy=-16),
         inst("BTN_IAP", "BTN_IAP", -186, -23),
         pic("joker", "icon_joker.svg", -140, -38, 30, 30, mouseEnabled=False),
-        txt("joker_amount_txt", -106, 0, 50, 22, "0", WHITE, "left", cy=-23),
+        txt("joker_amount_txt", -106, 0, 54, 22, "0", WHITE, "left", cy=-23, fitFloor=0.3),
         inst("BTN_IAP_JOKER", "BTN_IAP_JOKER", -27, -23),
     ])
 

@@ -58,7 +58,10 @@ int main(int argc, char** argv) {
   if (options.data_dir.empty()) options.data_dir = default_data_dir();
   // One game per data folder: a second one would overwrite the first one's saved progress.
   if (!lock_data_folder(options.data_dir)) {
-    std::cerr << "Video Poker is already running with the data folder " << options.data_dir << ".\n";
+    if (headless)
+      std::cerr << "Video Poker is already running with the data folder " << options.data_dir << ".\n";
+    else
+      tell_already_running(options.data_dir);
     return 1;
   }
 

@@ -16,6 +16,7 @@
 #include "core/game_root.h"
 #include "core/start.h"
 #include "engine/variants.h"
+#include "platform/drawn_bounds.h"
 #include "platform/notifications_sim.h"
 #include "platform/sdl/render.h"
 #include "platform/services.h"
@@ -293,6 +294,13 @@ private:
       auto* text = dynamic_cast<TextField*>(find(w[1]));
       if (!text) throw ScriptError(w[1] + " is not a text field");
       print("text", text->text());
+    } else if (cmd == "bounds") {
+      // The stage rectangle of what the object draws (texts as fitted to their boxes).
+      need_args(w, 1);
+      Rect r = drawn_bounds(*find(w[1]));
+      auto cents = [](double v) { return std::round(v * 100) / 100; };
+      print("bounds",
+            json{{"x", cents(r.x)}, {"y", cents(r.y)}, {"width", cents(r.width)}, {"height", cents(r.height)}});
     } else if (cmd == "exists") {
       need_args(w, 1);
       DisplayObject* found = root_ ? root_->find_path(w[1]) : nullptr;

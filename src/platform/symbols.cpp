@@ -86,6 +86,8 @@ std::shared_ptr<TextField> text_child(const json& spec) {
   t->multiline = flag(spec, "multiline", false);
   t->wordWrap = flag(spec, "wordWrap", t->multiline);
   t->autoSizeWidth = flag(spec, "autoSize", false);
+  t->fit_to_box = flag(spec, "fit", t->fit_to_box);
+  t->fit_floor = num(spec, "fitFloor", t->fit_floor);
   if (auto glow = spec.find("glow"); glow != spec.end() && glow->is_object()) {
     Filter g;
     g.kind = Filter::Kind::Glow;

@@ -1,6 +1,8 @@
 #include "platform/text.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/text_html.h"
 
@@ -136,7 +138,64 @@ Point TextField::line_origin(int index) const {
   return {x0, index * step};
 }
 
-std::string TextField::link_at(Point local) const {
+namespace {
+
+// The lines as laid out, before fitting: from the leftmost line start to the rightmost end.
+Rect lines_rect(const TextField& t) {
+  const auto& ls = t.lines();
+  if (ls.empty()) return {};
+  double left = std::numeric_limits<double>::infinity(), right = -left;
+  for (int i = 0; i < static_cast<int>(ls.size()); ++i) {
+    double x0 = t.line_origin(i).x;
+    left = std::min(left, x0);
+    right = std::max(right, x0 + ls[i].width);
+  }
+  if (right < left) right = left;
+  return {left, 0, right - left, t.textHeight()};
+}
+
+bool usable_box(const TextField& t) {
+  return t.fit_to_box && t.fieldWidth > 0 && t.fieldHeight > 0 && std::isfinite(t.fieldWidth) &&
+         std::isfinite(t.fieldHeight);
+}
+
+}  // namespace
+
+double TextField::fit_scale() const {
+  if (!usable_box(*this)) return 1;
+  Rect r = lines_rect(*this);
+  double k = 1;
+  // Alignment keeps the lines inside the box on one side at most: measure from the anchor.
+  if (r.width > fieldWidth) k = std::min(k, fieldWidth / r.width);
+  if (r.height > fieldHeight) k = std::min(k, fieldHeight / r.height);
+  double floor = std::isfinite(fit_floor) ? std::clamp(fit_floor, 0.05, 1.0) : 1.0;
+  return std::max(k, floor);
+}
+
+Matrix TextField::fit_matrix() const {
+  double k = fit_scale();
+  if (k >= 1) return {};
+  // Shrinks towards the aligned edge (or the centre) and the middle of the line block; a
+  // block taller than the box is centred in it.
+  double ax = format.align == TextFormat::Align::Left     ? 0
+              : format.align == TextFormat::Align::Center ? fieldWidth / 2
+                                                          : fieldWidth;
+  double h = textHeight();
+  double from_y = h / 2, to_y = std::min(h, fieldHeight) / 2;
+  return {k, 0, 0, k, ax - k * ax, to_y - k * from_y};
+}
+
+Rect TextField::drawn_rect() const { return fit_matrix().apply(lines_rect(*this)); }
+
+bool TextField::fit_clips() const {
+  if (!usable_box(*this)) return false;
+  Rect r = drawn_rect();
+  constexpr double slack = 0.01;
+  return r.x < -slack || r.y < -slack || r.right() > fieldWidth + slack || r.bottom() > fieldHeight + slack;
+}
+
+std::string TextField::link_at(Point drawn) const {
+  const Point local = fit_matrix().inverted().apply(drawn);
   const auto& ls = lines();
   double step = font_metrics().line_height(format.size) + format.leading;
   if (!(step > 0) || !(local.y >= 0)) return {};

@@ -48,6 +48,10 @@ public:
   bool wordWrap = false;
   bool autoSizeWidth = false;  // the box follows the text's width (aligned by format.align)
   bool selectable = false;
+  // Text larger than its box is drawn shrunk, uniformly, until it fits, but never under
+  // fit_floor of its size; what still overflows at the floor is clipped to the box.
+  bool fit_to_box = true;
+  double fit_floor = 0.4;
 
   // Plain text: shown as it stands (never parsed as HTML).
   const std::string& text() const { return text_; }
@@ -65,6 +69,14 @@ public:
   std::string link_at(Point local) const;
   // Top-left of line `index`'s first glyph in own coordinates (alignment applied).
   Point line_origin(int index) const;
+
+  // Fitting: the scale the text is drawn at (1 when it fits or fitting is off), whether it is
+  // clipped to the box, the drawing's transform in own coordinates, and the rectangle the
+  // laid-out lines cover once fitted (before clipping).
+  double fit_scale() const;
+  bool fit_clips() const;
+  Matrix fit_matrix() const;
+  Rect drawn_rect() const;
 
   Rect local_bounds() const override { return {0, 0, fieldWidth, fieldHeight}; }
   // Changes whenever the laid-out lines change (format and box edits included).

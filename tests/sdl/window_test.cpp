@@ -125,6 +125,46 @@ TEST(PresentationFit, ScalesUniformlyAndMapsBothWays) {
   EXPECT_EQ(fit_stage(1136, 640, 800, 600).margins().size(), 2u);
 }
 
+TEST(PresentationLayout, LandscapeBetweenFourThirdsAndTwentyNinthsWhateverTheWindow) {
+  struct Case {
+    int ww, wh, sw, sh;
+  };
+  for (Case c : {Case{1136, 640, 1136, 640}, Case{1024, 768, 1024, 768}, Case{2400, 1080, 2400, 1080},
+                 Case{900, 1200, 900, 675}, Case{800, 800, 800, 600}, Case{640, 1136, 640, 480},
+                 Case{3000, 1000, 2222, 1000}, Case{1, 5000, 1, 1}, Case{0, 0, 0, 0}}) {
+    SCOPED_TRACE(std::to_string(c.ww) + "x" + std::to_string(c.wh));
+    StageSize s = layout_size(c.ww, c.wh);
+    EXPECT_EQ(s.width, c.sw);
+    EXPECT_EQ(s.height, c.sh);
+    if (c.ww <= 0) continue;
+    // Landscape within the range, and inside the window.
+    EXPECT_LE(s.width, c.ww);
+    EXPECT_LE(s.height, c.wh);
+    if (s.width > 10) {
+      EXPECT_GE(static_cast<double>(s.width) / s.height, 4.0 / 3 - 0.01);
+      EXPECT_LE(static_cast<double>(s.width) / s.height, 20.0 / 9 + 0.01);
+    }
+  }
+}
+
+TEST_F(PresentationTest, AWindowClosedTallStartsALandscapeGame) {
+  // The saved window was 900 x 1200: the game lays out for 900 x 675, shown letterboxed.
+  StageSize size = layout_size(900, 1200);
+  services().stage->resize(size.width, size.height);
+  boot_normal();
+  EXPECT_LE(root->NATIVE_RATIO, 0.75 + 1e-9);
+  EXPECT_NEAR(root->DEVICE_RATIO, 900 * (1080.0 / 1920) / 640, 1e-9);
+  Presentation p = fit_stage(size.width, size.height, 900, 1200);
+  EXPECT_DOUBLE_EQ(p.scale, 1);
+  EXPECT_DOUBLE_EQ(p.y, std::floor((1200 - 675) / 2.0));
+  // The main menu spans the stage's width, not a portrait half of it.
+  DisplayObject* menu = at("popup_gameplay_selector/UI_box");
+  ASSERT_NE(menu, nullptr);
+  Rect box = menu->bounds_in(services().stage.get());
+  EXPECT_GT(box.width, 0.6 * size.width);
+  EXPECT_LE(box.bottom(), size.height + 1);
+}
+
 // ---- subtree caching ----
 
 class SubtreeCacheTest : public ::testing::Test {
@@ -533,6 +573,39 @@ TEST_F(WindowPlaceTest, DamagedOrAbsentFileOpensTheDefaultSize) {
   WindowPlace fitted = fit_to_displays(*p, {{0, 0, 1920, 1080}});
   EXPECT_EQ(fitted.x, (1920 - 900) / 2);
   EXPECT_EQ(fitted.y, (1080 - 500) / 2);
+}
+
+// A window manager as X11 ones behave: a new window's frame goes where the window asks, and
+// the client area, which is what the window reads back, lies inside the frame's borders.
+TEST_F(WindowPlaceTest, PositionHoldsOverRestartsUnderAWindowManager) {
+  struct Frame {
+    int left, top;
+  };
+  for (Frame frame : {Frame{0, 0}, Frame{1, 20}, Frame{4, 28}}) {
+    SCOPED_TRACE(std::to_string(frame.left) + "," + std::to_string(frame.top));
+    ASSERT_TRUE(save_window_place(dir_.string(), {300, 200, 1000, 600, true}));
+    for (int start = 0; start < 5; ++start) {
+      auto kept = load_window_place(dir_.string());
+      ASSERT_TRUE(kept.has_value());
+      WindowPlace asked = fit_to_displays(*kept, {{0, 0, 1920, 1080}});
+      ScreenPoint at = requested_position(asked);
+      // Where the client area lands, and what the window keeps when it closes.
+      WindowPlace shown{at.x + frame.left, at.y + frame.top, asked.width, asked.height, true, frame.left, frame.top};
+      if (start > 0) {
+        EXPECT_EQ(shown.x, 300 + frame.left) << "start " << start;
+        EXPECT_EQ(shown.y, 200 + frame.top) << "start " << start;
+      }
+      ASSERT_TRUE(save_window_place(dir_.string(), shown));
+    }
+  }
+  // Damaged borders read as none.
+  std::ofstream(window_place_path(dir_.string()), std::ios::trunc)
+      << R"({"width":900,"height":500,"x":10,"y":20,"border_left":-3,"border_top":1e9})";
+  auto p = load_window_place(dir_.string());
+  ASSERT_TRUE(p.has_value());
+  EXPECT_EQ(p->border_left, 0);
+  EXPECT_EQ(p->border_top, 0);
+  EXPECT_EQ(requested_position(*p).y, 20);
 }
 
 TEST(WindowPlaceFit, StaysWithinTheDisplaysOfTheDay) {

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/http_curl.h"
@@ -49,8 +50,9 @@ public:
     if (!data_dir_.empty())
       if (auto kept = load_window_place(data_dir_)) place = *kept;
     place = fit_to_displays(place, display_areas());
-    window_ = SDL_CreateWindow(o.title.c_str(), place.has_position ? place.x : SDL_WINDOWPOS_CENTERED,
-                               place.has_position ? place.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
+    const ScreenPoint at = requested_position(place);
+    window_ = SDL_CreateWindow(o.title.c_str(), place.has_position ? at.x : SDL_WINDOWPOS_CENTERED,
+                               place.has_position ? at.y : SDL_WINDOWPOS_CENTERED, place.width, place.height,
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) return;
     // By default the frame is drawn in memory, only where it changed, and only that area
@@ -145,6 +147,12 @@ public:
     if (flags & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) return;
     SDL_GetWindowPosition(window_, &normal_.x, &normal_.y);
     SDL_GetWindowSize(window_, &normal_.width, &normal_.height);
+    // The position is the client area's; the frame's borders are kept beside it so that the
+    // next start asks for the frame's place (no creeping down by a title bar each start).
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = 0;
+    normal_.border_left = std::max(0, left);
+    normal_.border_top = std::max(0, top);
     normal_.has_position = true;
     have_normal_ = true;
   }
@@ -190,12 +198,15 @@ public:
     base_ms_ = s.scheduler.now_ms();
   }
 
-  // The stage takes the drawable size before the game boots, and keeps it: the game lays
-  // itself out once, and a resize only changes how the stage is shown.
+  // The stage takes a landscape size that fits the drawable before the game boots, and keeps
+  // it: the game lays itself out once, and a resize only changes how the stage is shown.
   void start() {
     int w = 0, h = 0;
     w_.drawable_size(w, h);
-    if (w > 0 && h > 0 && (w != s_.stage->stageWidth() || h != s_.stage->stageHeight())) s_.stage->resize(w, h);
+    const StageSize size = layout_size(w, h);
+    if (size.width > 0 && size.height > 0 &&
+        (size.width != s_.stage->stageWidth() || size.height != s_.stage->stageHeight()))
+      s_.stage->resize(size.width, size.height);
     frame_ms_ = w_.frame_ms();
     w_.remember_place();
     redraw_ = true;
@@ -493,4 +504,11 @@ int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& o
   }
   SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
   return status;
+}
+
+void tell_already_running(const std::string& data_dir) {
+  const std::string text = "Video Poker is already running.\n\nIts data folder: " + data_dir;
+  std::fprintf(stderr, "Video Poker is already running with the data folder %s.\n", data_dir.c_str());
+  // Needs no video subsystem of its own; fails quietly without a display.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Video Poker", text.c_str(), nullptr);
 }

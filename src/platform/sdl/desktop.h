@@ -19,3 +19,8 @@ struct DesktopOptions {
 // SDL2_ttf metrics, calls `boot`, then runs until the window is closed (after raising
 // deactivate). Returns the process exit status (non-zero when no window could be opened).
 int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& options = {});
+
+// Tells the person, in a message box over the desktop, that the game is already running with
+// this data folder (a second launch from a desktop menu would otherwise seem to do nothing).
+// Also written to the standard error. Quiet where no display is available.
+void tell_already_running(const std::string& data_dir);

@@ -1,6 +1,8 @@
 #include "platform/sdl/presentation.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 Presentation fit_stage(int stage_w, int stage_h, int window_w, int window_h) {
   Presentation p;
@@ -14,6 +16,16 @@ Presentation fit_stage(int stage_w, int stage_h, int window_w, int window_h) {
   p.x = std::floor((window_w - stage_w * p.scale) / 2);
   p.y = std::floor((window_h - stage_h * p.scale) / 2);
   return p;
+}
+
+StageSize layout_size(int window_w, int window_h) {
+  if (window_w <= 0 || window_h <= 0) return {window_w, window_h};
+  const int64_t w = window_w, h = window_h;
+  // Squarer than 4:3 (a tall window): the width kept, the height of a 4:3 stage.
+  if (w * 3 < h * 4) return {window_w, static_cast<int>(std::max<int64_t>(1, w * 3 / 4))};
+  // Wider than 20:9: the height kept, the width of a 20:9 stage.
+  if (w * 9 > h * 20) return {static_cast<int>(std::max<int64_t>(1, h * 20 / 9)), window_h};
+  return {window_w, window_h};
 }
 
 std::vector<Rect> Presentation::margins() const {

@@ -25,3 +25,12 @@ struct Presentation {
 // The largest uniform scale that shows the whole stage in the window, centred. A stage or
 // window without area gives scale 1 at the origin.
 Presentation fit_stage(int stage_w, int stage_h, int window_w, int window_h);
+
+// The stage size the game lays itself out for in a window of this size: the window's own size
+// when its shape lies between 4:3 and 20:9 (landscape), else the largest size of the nearest of
+// those two shapes inside the window, which then shows it letterboxed. A window without area
+// gives its size as it is.
+struct StageSize {
+  int width = 0, height = 0;
+};
+StageSize layout_size(int window_w, int window_h);

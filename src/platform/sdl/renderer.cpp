@@ -245,16 +245,10 @@ void TreeRenderer::draw_node(const DisplayObject& object, const State& parent, c
   own.alphaMultiplier *= std::clamp(std::isfinite(object.alpha) ? object.alpha : 0.0, 0.0, 1.0);
   s.ct = compose_color(parent.ct, own);
   if (s.ct.alphaMultiplier <= 0 && s.ct.alphaOffset <= 0) return;
-  if (object.maskRect) {
-    Rect r = s.m.apply(*object.maskRect);
-    SDL_Rect clip{device_edge(r.x), device_edge(r.y), 0, 0};
-    clip.w = device_edge(r.right()) - clip.x;
-    clip.h = device_edge(r.bottom()) - clip.y;
-    SDL_Rect bounds = parent.clip ? *parent.clip : SDL_Rect{0, 0, target_w_, target_h_};
-    SDL_Rect both;
-    if (!SDL_IntersectRect(&clip, &bounds, &both)) return;
-    s.clip = both;
-  }
+  if (object.maskRect && !narrow_clip(s, *object.maskRect)) return;
+  // A text that overflows its box even at its smallest fitted size is cut at the box.
+  if (const auto* text = dynamic_cast<const TextField*>(&object); text && text->fit_clips())
+    if (!narrow_clip(s, text->local_bounds())) return;
   if (!object.filters.empty()) s.filters = &object.filters;
   // Listing the frame's pieces: what a picture, text or drawing puts down is told by its
   // content and its place.
@@ -271,6 +265,19 @@ void TreeRenderer::draw_node(const DisplayObject& object, const State& parent, c
   } else {
     object.visit_children([&](DisplayObject& child) { draw_node(child, s, nullptr); });
   }
+}
+
+// Narrows the state's clip to a rectangle in its own coordinates; false when nothing is left.
+bool TreeRenderer::narrow_clip(State& s, const Rect& local) const {
+  Rect r = s.m.apply(local);
+  SDL_Rect clip{device_edge(r.x), device_edge(r.y), 0, 0};
+  clip.w = device_edge(r.right()) - clip.x;
+  clip.h = device_edge(r.bottom()) - clip.y;
+  SDL_Rect bounds = s.clip ? *s.clip : SDL_Rect{0, 0, target_w_, target_h_};
+  SDL_Rect both;
+  if (!SDL_IntersectRect(&clip, &bounds, &both)) return false;
+  s.clip = both;
+  return true;
 }
 
 void TreeRenderer::draw_children(const Sprite& sprite, const State& s) {

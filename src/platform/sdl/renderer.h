@@ -196,6 +196,7 @@ private:
 
   void draw_node(const DisplayObject& object, const State& parent, const Matrix* content_matrix);
   void draw_children(const Sprite& sprite, const State& s);
+  bool narrow_clip(State& s, const Rect& local) const;
   // The first of the sprite's children not hidden under a later one's opaque picture.
   size_t first_shown(const Sprite& sprite, const State& s);
   bool hides_view(const DisplayObject& object, const State& parent, const SDL_Rect& view, int depth);

@@ -91,6 +91,8 @@ void add_text(Hasher& h, const TextField& t) {
   h.add(t.multiline);
   h.add(t.wordWrap);
   h.add(t.autoSizeWidth);
+  h.add(t.fit_to_box);
+  h.add(t.fit_floor);
 }
 
 void add_bitmap(Hasher& h, const Bitmap& b) {

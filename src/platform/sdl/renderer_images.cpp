@@ -435,7 +435,9 @@ ImagePtr TreeRenderer::text_image(const std::string& text, int px, bool bold, do
   return image;
 }
 
-void TreeRenderer::draw_text(const TextField& field, const State& s) {
+void TreeRenderer::draw_text(const TextField& field, const State& state) {
+  State s = state;
+  if (field.fit_scale() < 1) s.m = state.m * field.fit_matrix();
   double size = field.format.size;
   double want = size * device_scale(s.m);
   if (!(size > 0) || !std::isfinite(want) || want < 1) return;

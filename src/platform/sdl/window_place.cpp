@@ -8,6 +8,7 @@
 namespace {
 constexpr int min_side = 200;
 constexpr int max_side = 16384;
+constexpr int max_border = 512;  // larger kept borders are taken for damage and read as none
 }  // namespace
 
 std::string window_place_path(const std::string& data_dir) { return data_dir + "/window.json"; }
@@ -35,6 +36,12 @@ std::optional<WindowPlace> load_window_place(const std::string& data_dir) {
     p.y = *y;
     p.has_position = true;
   }
+  auto border = [&](const char* key) {
+    auto v = whole(key);
+    return v && *v >= 0 && *v <= max_border ? *v : 0;
+  };
+  p.border_left = border("border_left");
+  p.border_top = border("border_top");
   return p;
 }
 
@@ -43,8 +50,14 @@ bool save_window_place(const std::string& data_dir, const WindowPlace& place) {
   if (place.has_position) {
     j["x"] = place.x;
     j["y"] = place.y;
+    j["border_left"] = place.border_left;
+    j["border_top"] = place.border_top;
   }
   return write_file_atomically(window_place_path(data_dir), j.dump() + "\n");
+}
+
+ScreenPoint requested_position(const WindowPlace& place) {
+  return {place.x - place.border_left, place.y - place.border_top};
 }
 
 WindowPlace fit_to_displays(const WindowPlace& place, const std::vector<DisplayArea>& displays) {
