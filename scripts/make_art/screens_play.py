@@ -75,13 +75,13 @@ def mission_gauge():
         txt("tf_mission_info_txt", 0, 0, 188, 11, "0/0", WHITE, cy=0, glow={"color": "#000000", "blur": 2, "strength": 3})])
 
 
-def side_gauge(icon, fill, bar_name, mask_name, text_children):
+def side_gauge(icon, fill, bar_name, mask_name, text_children, full_x=88):
     # origin at the icon's centre (where the flying particles land); the mask is taller than
     # the bar so that the gauge measures 44 high and the two gauges of the pay table sit apart
     kids = [pic("icon", icon, -15, -15, 30, 30, mouseEnabled=False)]
     kids += gauge(140, 18, fill, bar_name, mask_name, 0.4, mask_h=44, x0=18)
     kids += text_children
-    kids.append(inst("full_info", "Gauge_full_info", 88, 0, visible=False))
+    kids.append(inst("full_info", "Gauge_full_info", full_x, 0, visible=False))
     return sym(174, 44, (16, 22), children=kids)
 
 
@@ -115,8 +115,8 @@ def play_symbols():
     out["RIZUZOR_piggy_gauge"] = side_gauge("icon_pig.svg", "pink", "BAR_LVL_PIGGY_BANK", "Gauge_piggy_Mask", [
         txt("piggy_amount_txt", 20, 0, 136, 12, "0", WHITE, cy=0, glow={"color": "#5A0A2A", "blur": 2, "strength": 3})])
     out["RIZUZOR_gauge_clover"] = side_gauge("icon_clover.svg", "green", "BAR_LVL_CLOVER", "Gauge_clover_Mask", [
-        txt("Clover_amount_txt", 24, 0, 80, 12, "0", WHITE, "left", cy=0),
-        sprite("clover_txt_container", 14, -17)])
+        txt("Clover_amount_txt", 24, 0, 74, 12, "0", WHITE, "left", cy=0),
+        sprite("clover_txt_container", 14, -17)], full_x=128)  # the count stays beside FULL!
     out["RIZUZOR_gauge_tournament_date"] = sym(200, 16, (0, 8), children=gauge(200, 16, "gold", "BAR", "Mask"))
     out["Gauge_full_info"] = centred(56, 18, "pill_56x18.svg", [label(-28, 0, 56, 11, "FULL!", GOLD_TEXT)])
     out["Flat_shape_selected_bet"] = sym(100, 178, (0, 0), "column_100x178.svg")

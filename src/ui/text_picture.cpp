@@ -19,6 +19,8 @@ std::shared_ptr<Bitmap> draw_text_picture(const TextField& text) {
   copy->format = text.format;
   copy->fieldWidth = text.fieldWidth;
   copy->fieldHeight = text.fieldHeight;
+  copy->fit_to_box = text.fit_to_box;
+  copy->fit_floor = text.fit_floor;
   copy->filters = text.filters;
   copy->x = copy->y = picture_margin;
   copy->text(text.text());

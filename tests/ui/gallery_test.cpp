@@ -8,6 +8,7 @@
 #include <string>
 
 #include "../support/game_fixture.h"
+#include "platform/bitmap_draw.h"
 #include "platform/sdl/render.h"
 #include "platform/stage.h"
 #include "screen_openings.h"
@@ -35,11 +36,13 @@ std::string file_part(const std::string& what) {
   return out;
 }
 
-// Each screen on a fresh start, alone over the main menu, after its opening animation.
+// Each screen on a fresh start, over the main menu or the play screen as the game shows it,
+// once its opening animation has run.
 TEST_P(Gallery, DrawsEveryScreen) {
   const char* folder = std::getenv("VP_GALLERY_DIR");
   if (!folder || !*folder) GTEST_SKIP() << "VP_GALLERY_DIR names the gallery's folder";
   ASSERT_TRUE(install_desktop_font_metrics());
+  install_desktop_bitmap_drawer();
   const Shot shot = GetParam();
   const std::string tail = std::string("_") + values_name(shot.values) + "_" + std::to_string(shot.width) + "x" +
                            std::to_string(shot.height) + ".png";
@@ -65,12 +68,18 @@ TEST_P(Gallery, DrawsEveryScreen) {
   int number = 0;
   for (const ScreenOpening& o : lobby_and_table_openings()) {
     start();
+    if (o.over_table) {
+      open_play_screen(*root);
+      setup_queue().drain();
+      advance(1500);
+    }
     o.open(*root);
     setup_queue().drain();
-    advance(3000);
+    advance(900);
     draw(++number, o.what);
   }
   install_font_metrics(nullptr);
+  install_bitmap_drawer(nullptr);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shots, Gallery,

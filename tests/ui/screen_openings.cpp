@@ -5,8 +5,16 @@
 #include <nlohmann/json.hpp>
 
 #include "core/stores_read.h"
+#include "lobby/popup_gameplay_selector.h"
 #include "platform/stage.h"
-#include "ui/root_names.h"
+#include "ui/open_screen.h"
+
+void open_play_screen(GAME_ROOT& root) {
+  if (auto* menu = find_screen<POPUP_gameplay_selector>(root))
+    menu->launch_AP_Jack_or_better();
+  else
+    root.ACTION_PHASE_LAUNCHER_GAMEPLAY();
+}
 
 const std::vector<ScreenOpening>& lobby_and_table_openings() {
   static const std::vector<ScreenOpening> openings{
@@ -23,37 +31,42 @@ const std::vector<ScreenOpening>& lobby_and_table_openings() {
          g.IC_Notifier_process();
          g.popup_IC_msg_launcher();
        }},
-      {"play screen", [](GAME_ROOT& g) { g.ACTION_PHASE_LAUNCHER_GAMEPLAY(); }},
+      {"play screen", open_play_screen},
+      // The ten-row pay table, reached only from the menu.
+      {"deuces wild table",
+       [](GAME_ROOT& g) {
+         if (auto* menu = find_screen<POPUP_gameplay_selector>(g)) menu->launch_AP_DEUCES_WILD();
+       }},
       {"shop", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_IAP(); }},
       {"tournament level", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL(); }},
-      {"joker rescue", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_JOKER_DOUBLEUP(); }},
+      {"joker rescue", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_JOKER_DOUBLEUP(); }, true},
       {"joker shop", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_JOKER_IAP(); }},
       {"connection bonus", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_BONUS_CONNECTION(); }},
       {"rating", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_Rateme(); }},
       {"missing coins", [](GAME_ROOT& g) { g.Construct_POPUP_MISSING_COINS_INFO(); }},
       {"starter offer", [](GAME_ROOT& g) { g.Construct_POPUP_EXCLUSIVE_STARTER(); }},
-      {"piggy flash", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_info_flash_piggy(); }},
-      {"clover flash", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_INFO_FLASH_Clover(); }},
-      {"drawing warning", [](GAME_ROOT& g) { g.CONSTRUCT_popup_Warning_drawing_card(); }},
+      {"piggy flash", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_info_flash_piggy(); }, true},
+      {"clover flash", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_INFO_FLASH_Clover(); }, true},
+      {"drawing warning", [](GAME_ROOT& g) { g.CONSTRUCT_popup_Warning_drawing_card(); }, true},
       {"clovers needed", [](GAME_ROOT& g) { g.CONSTRUCT_popup_info_clover_needed(); }},
-      {"mission statistics", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_Stats_mission(); }},
-      {"clover time up", [](GAME_ROOT& g) { g.CONSTRUCT_popup_Time_up_clover(); }},
+      {"mission statistics", [](GAME_ROOT& g) { g.CONSTRUCT_Popup_Stats_mission(); }, true},
+      {"clover time up", [](GAME_ROOT& g) { g.CONSTRUCT_popup_Time_up_clover(); }, true},
       {"jackpot, piggy and clover", [](GAME_ROOT& g) { g.CONSTRUCT_popup_info_jackpot_piggy_clover(); }},
-      {"clover bet", [](GAME_ROOT& g) { g.CONSTRUCT_popup_info_bet_clover(); }},
+      {"clover bet", [](GAME_ROOT& g) { g.CONSTRUCT_popup_info_bet_clover(); }, true},
       {"gift notice", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_GIFT_INFO(); }},
       {"coin gain", [](GAME_ROOT& g) { g.Construct_POPUP_GAIN_WB(400); }},
       {"no more ads", [](GAME_ROOT& g) { g.CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO(); }},
       {"ad break", [](GAME_ROOT& g) { g.Construct_loading_circle_anim(15, "ad break.."); }},
       {"purchase notice", [](GAME_ROOT& g) { g.Construct_Popup_IAP_purchased_notif("+3", "iap_icon_value_joker"); }},
-      {"coin band", [](GAME_ROOT& g) { g.CONSTRUCT_BLOCK_notif_coin_win(250); }},
-      {"jackpot", [](GAME_ROOT& g) { g.Construct_POPUP_GAIN_JACKPOT(); }},
-      {"row highlight", [](GAME_ROOT& g) { g.CONSTRUCTOR_Bar_Result_Highlight(2); }},
+      {"coin band", [](GAME_ROOT& g) { g.CONSTRUCT_BLOCK_notif_coin_win(250); }, true},
+      {"jackpot", [](GAME_ROOT& g) { g.Construct_POPUP_GAIN_JACKPOT(); }, true},
+      {"row highlight", [](GAME_ROOT& g) { g.CONSTRUCTOR_Bar_Result_Highlight(2); }, true},
       {"level-up reward", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_LEVELUP_REWARD(); }},
       {"mission reward", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_DAILYMISSION_REWARD(); }},
-      {"out of credit", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT(); }},
-      {"quit tournament", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA(); }},
-      {"double-up banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_x5(3); }},
-      {"royal flush banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_royal_flush(); }},
+      {"out of credit", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT(); }, true},
+      {"quit tournament", [](GAME_ROOT& g) { g.CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA(); }, true},
+      {"double-up banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_x5(3); }, true},
+      {"royal flush banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_royal_flush(); }, true},
   };
   return openings;
 }
@@ -97,7 +110,7 @@ void apply_screen_values(GAME_ROOT& root, ScreenValues values) {
   root.GLB_MISSION_SCORE = largest ? root.GLB_MISSION_SCORE_TO_REACH : 0;
   if (largest) root.GLB_NAME_AVATAR = "WWWWWWWWWWWWWWW";
   // The menu writes most of its texts as it is built.
-  if (DisplayObject* menu = root.getChildByName(root_names::MAIN_MENU)) {
+  if (DisplayObject* menu = find_named<POPUP_gameplay_selector>(root)) {
     root.removeChild(menu);
     root.CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
   }

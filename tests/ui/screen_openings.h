@@ -11,7 +11,10 @@
 struct ScreenOpening {
   const char* what;
   std::function<void(GAME_ROOT&)> open;
+  bool over_table = false;  // the game shows it over the play screen
 };
+// Opens the play screen as the menu's PLAY does (straight from the root without a menu).
+void open_play_screen(GAME_ROOT& root);
 const std::vector<ScreenOpening>& lobby_and_table_openings();
 
 // The values a screen is shown at: as a player meets them, at their largest (largest amounts
