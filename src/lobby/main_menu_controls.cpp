@@ -3,6 +3,7 @@
 // own guard for direct calls), so a launch, a clover charge or a close happens once.
 #include "core/game_root.h"
 #include "lobby/popup_gameplay_selector.h"
+#include "lobby/profil_avatar_user_widget.h"
 #include "modes/tournament_gameplay_menu.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
@@ -39,7 +40,7 @@ void POPUP_gameplay_selector::wire_controls() {
   on_tap(
       part("BTN_Settings"), [this] { Call_Open_Setting_popup(); }, bounce);
   on_tap(
-      part("BTN_Widget_avatar"), [this] { Call_popup_user_profil(); }, bounce);
+      part(std::string(profil_avatar_user_widget_563::DISPLAY_NAME)), [this] { Call_popup_user_profil(); }, bounce);
 }
 
 // ---- game launches ----
