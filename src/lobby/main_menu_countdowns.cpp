@@ -54,10 +54,12 @@ void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
 void POPUP_gameplay_selector::Emit_vertical_particle(double x, double y) {
   GAME_ROOT* r = root();
   if (!r || parent() != r) return;
-  auto glow = std::make_shared<glowball_energy>();
-  glow->name = display_name_of<glowball_energy>();
-  glow->scaleX = glow->scaleY = device_ratio();
-  glow->x = x + this->x;
-  glow->y = y + this->y;
-  r->addChildAt(glow, r->getChildIndex(this) + 1);
+  open_screen<glowball_energy>(
+      *r, WhenOpen::AddAnother,
+      [this, x, y](glowball_energy& glow) {
+        glow.scaleX = glow.scaleY = device_ratio();
+        glow.x = x + this->x;
+        glow.y = y + this->y;
+      },
+      Placement::above(*this));
 }
