@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 constexpr double piggy_bounce_from = 0.5;
@@ -151,7 +152,7 @@ void POPUP_gameplay_selector::Call_IAP_PIGGY() {
   GAME_ROOT* r = root();
   if (!r) return;
   r->PlaySound_click_deal();
-  if (DisplayObject* button = getChildByName("BTN_piggy_bank")) {
+  if (DisplayObject* button = need("BTN_piggy_bank")) {
     kill_tweens_of(button);
     const double dr = device_ratio();
     button->scaleX = button->scaleY = piggy_bounce_from;

@@ -4,12 +4,13 @@
 #include "lobby/first_use_screen.h"
 #include "platform/text.h"
 #include "ui/adopt_part.h"
+#include "ui/parts.h"
 
 const char* const settings_terms_html =
     "<p><a href=\"event:terms\"><font color=\"#FEF17A\"><b>Terms of Services</b></font></a></p>";
 
 void UI_Box_Settings_486::setup() {
-  auto* terms = child_as<TextField>("Terms_info_txt");
+  auto* terms = need_part<TextField>(*this, class_name(), "Terms_info_txt");
   if (!terms) return;
   terms->htmlText(settings_terms_html);
   std::weak_ptr<DisplayObject> weak = terms->weak_from_this();

@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/stage.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ void LeaderboardList::build_cells(GAME_ROOT& root, const std::vector<Leaderboard
     avatar->name = "avatar_player" + std::to_string(i);
     avatar->scaleX = avatar->scaleY = 0.5;
     avatar->x = 70;
-    if (DisplayObject* place = cell->getChildByName("icon_placement")) avatar->y = place->y;
+    if (DisplayObject* place = need_part(*cell, class_name(), "icon_placement")) avatar->y = place->y;
     avatar->mouseEnabled = false;
     cell->addChild(avatar);
     write(cell.get(), "Player_name_txt", row.Player_name);
