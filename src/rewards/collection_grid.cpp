@@ -131,7 +131,8 @@ void CollectionGrid::Process_Load_shopIcon_spot(const std::string& id, const std
                                                 int position) {
   if (DisplayObject* spinner = optional_part("icon_rotate_loading_shop")) removeChild(spinner);
   const std::string i = std::to_string(position);
-  DisplayObject* cell = container_ ? container_->getChildByName("cell_thumb" + i) : nullptr;
+  // A position beyond the grid has no cell.
+  DisplayObject* cell = container_ ? optional_part(*container_, "cell_thumb" + i) : nullptr;
   if (!cell) return;
   const double ratio = device_ratio();
   const Rect c = cell->bounds_in(container_.get());
