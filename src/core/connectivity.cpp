@@ -4,10 +4,10 @@
 #include "core/game_root.h"
 #include "core/probe_url.h"
 #include "core/root_guard.h"
+#include "lobby/popup_gameplay_selector.h"
 #include "platform/services.h"
 #include "services/connectivity_notices.h"
 #include "ui/open_screen.h"
-#include "ui/root_names.h"
 
 int32_t GAME_ROOT::start_probe(bool at_boot) {
   stop_probe(monitor);
@@ -64,7 +64,7 @@ bool GAME_ROOT::IsConnexion(bool available) {
 
 namespace {
 DisplayObject* tournament_cover(GAME_ROOT& root) {
-  auto* menu = dynamic_cast<Sprite*>(root.getChildByName(root_names::MAIN_MENU));
+  auto* menu = find_named_sprite<POPUP_gameplay_selector>(root);
   return menu ? menu->find_path("UI_box/btn_tournament/BTN_NO_INTERNET_TOURNA") : nullptr;
 }
 }  // namespace

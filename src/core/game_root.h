@@ -17,6 +17,7 @@
 #include "platform/scheduler.h"
 #include "platform/store.h"
 #include "platform/text.h"
+#include "ui/screen_traits.h"
 
 class Lifecycle;
 
@@ -411,13 +412,12 @@ public:
   void Kill_Main_loading_screen();
   void Kill_Branding_screen();
   void Construct_Terms_service_FTUX();
-  // Layout by device ratio, layer order and the play background.
+  // Layout by device ratio and the play background.
   void RATIO_DEVICE();
   void apply_ratio_rule();
   void redrawScreen();
   void place_full_screen_art(DisplayObject& art) const;
   void Construct_BG_UI_ActionPhase(const std::string& symbol);
-  void Make_sure_UI_layers_well_ordered();
   // Platform identity and the message band.
   bool isAND() const;
   bool isIOS() const;
@@ -703,8 +703,6 @@ public:
   // ==== Methods: lobby and player profile (src/lobby) ====
   // Screens that start-up and the settings button open;
   // each returns the new screen, or null while it is not built.
-  DisplayPtr create_first_use_screen();
-  DisplayPtr create_settings_screen();
   bool first_use_pending() const;  // the terms wait for an answer (no interstitial over them)
   // The lobby's constructors and the spreading of a new avatar or name.
   void CONSTRUCT_POPUP_USER_PROFIL();
@@ -816,6 +814,12 @@ public:
   // Runs a re-order of the layers and then puts the ad-break overlay back on top, with only
   // the no-more-ads notice over it.
   void keep_ad_break_on_top(const std::function<void()>& reorder);
+
+  // ==== Methods: read off the list of every screen (src/game) ====
+  // The layer order: the play screen's pieces and the screens by their LAYER, bottom first.
+  void Make_sure_UI_layers_well_ordered();
+  // True while an open screen holds the reminder back (its HOLDS_BACK).
+  bool reminder_held_back(ReminderKind reminder) const;
 };
 
 // The running game's root (null before start).

@@ -1,13 +1,8 @@
-// Device ratio, the resize handler, full-screen centring and the layer order of the root.
+// Device ratio, the resize handler and full-screen centring.
 #include "core/layout.h"
-
-#include <utility>
-#include <vector>
 
 #include "core/game_root.h"
 #include "platform/services.h"
-#include "ui/layer_order.h"
-#include "ui/root_names.h"
 
 namespace {
 constexpr double base_ratio = 1080.0 / 1920.0;
@@ -53,37 +48,4 @@ void GAME_ROOT::redrawScreen() {
 void GAME_ROOT::place_full_screen_art(DisplayObject& art) const {
   const Stage& st = *services().stage;
   centre_full_screen_art(art, DEVICE_RATIO, st.stageWidth(), st.stageHeight());
-}
-
-void GAME_ROOT::Make_sure_UI_layers_well_ordered() {
-  auto own = [this](const std::shared_ptr<Sprite>& piece) -> DisplayObject* {
-    return piece && piece->parent() == this ? piece.get() : nullptr;
-  };
-  // Bottom first; true: made visible when raised.
-  const std::vector<std::pair<DisplayObject*, bool>> order{
-      {getChildByName("bg_UI_actionPhase"), true},
-      {getChildByName("bg_UI_Floor_bottom"), true},
-      {own(Debug_stats_memory_fps), false},
-      {getChildByName(root_names::RESULT_BOX), false},
-      {own(container_table_info_gain), false},
-      {own(Board_Container), false},
-      {getChildByName(root_names::BAR), true},
-      {getChildByName(root_names::PURCHASE_NOTICE), true},
-      {getChildByName(root_names::WIN_BOX), true},
-      {getChildByName(root_names::HINT), true},
-      {getChildByName(root_names::MAIN_MENU), false},
-      {getChildByName("popup_IAP"), false},
-      {getChildByName("popup_Exclusive_starter"), false},
-      {getChildByName("popup_bonusconnect"), false},
-      {getChildByName(root_names::COIN_BAND), false},
-      {getChildByName("popup_Rateme"), false},
-      {getChildByName(root_names::JOKER_RESCUE), false},
-      {getChildByName("POPUP_TOURNAMENT_PRELEVEL"), false},
-      {getChildByName("POPUP_TOURNAMENT_REWARD_END"), false},
-      {getChildByName("popup_missing_credit"), false},
-  };
-  // Raises the listed pieces in order; screens and effects off the list keep their place
-  // above the piece they lay on, so none sinks under the play background.
-  // The ad-break overlay stays above what it covers (services/ads_layers.cpp).
-  keep_ad_break_on_top([&] { order_root_layers(*this, order); });
 }

@@ -3,7 +3,6 @@
 #include "core/game_root.h"
 #include "platform/services.h"
 #include "ui/open_screen.h"
-#include "ui/root_names.h"
 
 FullScreenPicture::FullScreenPicture(const std::string& symbol) { services().symbols.build_into(*this, symbol); }
 
@@ -33,15 +32,4 @@ void GAME_ROOT::Kill_Main_loading_screen() {
 
 void GAME_ROOT::Kill_Branding_screen() {
   if (auto* screen = find_screen<Popup_loading_BRANDING>(*this)) screen->Kill_BrandingScreen();
-}
-
-// The first-use screen itself belongs to the lobby; it goes just below the topmost child.
-void GAME_ROOT::Construct_Terms_service_FTUX() {
-  if (getChildByName(root_names::FIRST_USE)) return;
-  DisplayPtr screen = create_first_use_screen();
-  if (!screen) return;
-  screen->name = root_names::FIRST_USE;
-  screen->x = 0;
-  screen->y = 0;
-  addChildAt(screen, numChildren() > 0 ? numChildren() - 1 : 0);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/display.h"
+#include "ui/screen_traits.h"
 
 class FullScreenPicture : public MovieClip {
 public:
@@ -18,6 +19,7 @@ protected:
 class popup_splash_loading_screen : public FullScreenPicture {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_loading_screen";
+  static constexpr auto OPEN = [](auto& root) { root.Launch_Main_loading_screen(); };
   popup_splash_loading_screen() : FullScreenPicture("popup_splash_loading_screen") {}
   std::string class_name() const override { return "popup_splash_loading_screen"; }
   void Kill_Splash_LoadingScreen() { close_now(); }
@@ -26,6 +28,7 @@ public:
 class Popup_loading_BRANDING : public FullScreenPicture {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_loading_BRANDING";
+  static constexpr auto OPEN = [](auto& root) { root.Launch_Branding_screen(); };
   Popup_loading_BRANDING() : FullScreenPicture("Popup_loading_BRANDING") {}
   std::string class_name() const override { return "Popup_loading_BRANDING"; }
   void Kill_BrandingScreen() { close_now(); }

@@ -7,11 +7,11 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "table/bottom_hud_actionphase.h"
-#include "ui/root_names.h"
+#include "ui/open_screen.h"
 
 namespace {
 
-const char* const BAR = root_names::BAR;
+constexpr std::string_view BAR = BOTTOM_HUD_Actionphase::DISPLAY_NAME;
 constexpr double reward_delay_s = 0.3;
 
 struct DailyMission {
@@ -99,5 +99,6 @@ void GAME_ROOT::REFRESH_DAILYMISSION_DISPLAY() {
   if (!mission) return;
   GLB_MISSION_SCORE_TO_REACH = mission->target;
   GLB_DAILY_MISSION_INFO = mission->title;
-  if (auto* bar = child_as<BOTTOM_HUD_Actionphase>(BAR)) bar->LOAD_SPRITE_DM_MINI_ICON(mission->icon, mission->title);
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this))
+    bar->LOAD_SPRITE_DM_MINI_ICON(mission->icon, mission->title);
 }

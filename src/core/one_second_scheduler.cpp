@@ -1,25 +1,15 @@
 // The one-second scheduler: the tick of GLB_TIMER_VIP_reward runs its duties in a fixed
 // order, each paced by a counter of its own or by a date, then every counter grows by 1.
-// A screen counts as present when a root child of its display name exists at that moment.
-#include <initializer_list>
-
+// A reminder waits while a screen that holds it back (its HOLDS_BACK) is open on the root.
 #include "core/game_root.h"
+#include "lobby/popup_gameplay_selector.h"
 #include "modes/tournament_gameplay_menu.h"
 #include "platform/numbers.h"
 #include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
-#include "ui/root_names.h"
+#include "ui/open_screen.h"
 
 namespace {
-
-const char* const BAR = root_names::BAR;
-const char* const MAIN_MENU = root_names::MAIN_MENU;
-
-bool any_present(const GAME_ROOT& root, std::initializer_list<const char*> names) {
-  for (const char* name : names)
-    if (root.getChildByName(name)) return true;
-  return false;
-}
 
 void grow(int32_t& counter) { counter = add_int32(counter, 1); }
 
@@ -38,7 +28,7 @@ void tournament_score_moves(GAME_ROOT& r) {
   r.Elapsed_seconds_Last_Refresh_score_tournament = r.TIMESPAN_CALCULATOR(r.GLB_DATE_REFRESH_SCORE_TOURNAMENT, now);
   if (r.Elapsed_seconds_Last_Refresh_score_tournament > r.GLB_FREQ_UPDATE_FAKE_SCORE) {
     r.LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE();
-    if (auto* menu = r.child_as<Sprite>(MAIN_MENU))
+    if (auto* menu = find_named_sprite<POPUP_gameplay_selector>(r))
       if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(menu->find_path("UI_box/btn_tournament")))
         card->Get_Top3ranking();
     r.GLB_DATE_REFRESH_SCORE_TOURNAMENT = now;
@@ -88,7 +78,7 @@ void tournament_end(GAME_ROOT& r) {
 // 4. The light along the bar's top edge every 10 s.
 void light_sweep(GAME_ROOT& r) {
   if (r.count_time_beamseffect <= 10) return;
-  if (auto* bar = r.child_as<BOTTOM_HUD_Actionphase>(BAR)) bar->EFFECT_BEAMS_BORDER();
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(r)) bar->EFFECT_BEAMS_BORDER();
   r.count_time_beamseffect = 1;
 }
 
@@ -99,9 +89,7 @@ bool first_use_unfinished(const GAME_ROOT& r) { return r.GLB_Tutostep_number < 3
 void bonus_reminder(GAME_ROOT& r) {
   if (first_use_unfinished(r)) return;
   if (!(r.GLB_BONUS_CONNEXION_READY && r.count_reminder_bonusconnect > 40 && !r.GLB_TOURNAMENT_GAME)) return;
-  if (any_present(r,
-                  {"popup_Gift_notice", "popup_info_jackpot_piggy_clover", "popup_Rateme", "popup_Exclusive_starter"}))
-    return;
+  if (r.reminder_held_back(ReminderKind::ConnectionBonus)) return;
   r.CONSTRUCT_POPUP_BONUS_CONNECTION();
   r.count_reminder_bonusconnect = 0;
 }
@@ -119,7 +107,7 @@ void gift_reminder(GAME_ROOT& r) {
     r.GLB_POPUP_GIFT_INFO = false;
     return;
   }
-  if (any_present(r, {"popup_info_jackpot_piggy_clover", "popup_bonusconnect"})) return;
+  if (r.reminder_held_back(ReminderKind::Gift)) return;
   r.count_timer_reminder_gift_box = 0;
   r.CONSTRUCT_POPUP_GIFT_INFO();
   r.GLB_POPUP_GIFT_INFO = true;
@@ -130,7 +118,7 @@ void starter_reminder(GAME_ROOT& r) {
   if (!(r.count_reminder_starter_pack > 250 && r.GLB_IAP_OFFER_LOYAL_N_NEW_USERS != 0 && !r.GLB_POPUP_GIFT_INFO &&
         !r.GLB_LUCKY_CLOVER_GAME && !r.GLB_TOURNAMENT_GAME))
     return;
-  if (any_present(r, {"popup_Rateme", "popup_GAIN_Ads_or_Timer_GIFT", "popup_bonusconnect"})) return;
+  if (r.reminder_held_back(ReminderKind::StarterOffer)) return;
   r.count_reminder_starter_pack = 0;
   r.Construct_POPUP_EXCLUSIVE_STARTER();
 }

@@ -2,10 +2,10 @@
 #include "core/game_root.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "ui/root_names.h"
+#include "table/bottom_hud_actionphase.h"
 
 namespace {
-const std::string BAR_CASH_BOX = std::string(root_names::BAR) + "/BOX_Cash_info";
+const std::string BAR_CASH_BOX = std::string(BOTTOM_HUD_Actionphase::DISPLAY_NAME) + "/BOX_Cash_info";
 
 void update_star_gauge(GAME_ROOT& root) {
   if (DisplayObject* gauge = root.find_path(std::string(BAR_CASH_BOX) + "/GAUGE_STAR_AMOUNT"))

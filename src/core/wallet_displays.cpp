@@ -5,14 +5,16 @@
 
 #include "core/game_root.h"
 #include "core/money_rules.h"
+#include "lobby/popup_gameplay_selector.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
-#include "ui/root_names.h"
+#include "table/bottom_hud_actionphase.h"
+#include "ui/open_screen.h"
 
 namespace {
 
-const char* const BAR = root_names::BAR;
-const char* const MAIN_MENU = root_names::MAIN_MENU;
+constexpr std::string_view BAR = BOTTOM_HUD_Actionphase::DISPLAY_NAME;
+constexpr std::string_view MAIN_MENU = POPUP_gameplay_selector::DISPLAY_NAME;
 
 void write(Sprite* base, const std::string& path, const std::string& text) {
   if (!base) return;
@@ -51,7 +53,7 @@ void GAME_ROOT::REFRESH_CASH_AMOUNT_MAIN_MENU_ONLY() {
 }
 
 void GAME_ROOT::REFRESH_CASH_GAUGE_GAMEPLAY_SELECTOR() {
-  if (DisplayObject* menu = getChildByName(MAIN_MENU)) update_main_menu_cash_gauge(*menu);
+  if (DisplayObject* menu = find_named<POPUP_gameplay_selector>(*this)) update_main_menu_cash_gauge(*menu);
 }
 
 // Without the gauge (the two modes, no play screen) nothing happens, effects included.

@@ -11,6 +11,7 @@
 #include "table/bottom_hud_actionphase.h"
 #include "table/card_double_up.h"
 #include "table/popup_joker_doubleup.h"
+#include "ui/open_screen.h"
 
 namespace {
 
@@ -26,9 +27,7 @@ constexpr int PICK_CARDS_END = 6;  // the pick opens after 6 card gaps
 // n gaps, kept to the microsecond so that 3 x 0.1 s falls due at 300 ms exactly.
 double gaps(double gap, int n) { return std::round(n * gap * 1e6) / 1e6; }
 
-BOTTOM_HUD_Actionphase* bar_of(GAME_ROOT& root) {
-  return root.child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase");
-}
+BOTTOM_HUD_Actionphase* bar_of(GAME_ROOT& root) { return find_screen<BOTTOM_HUD_Actionphase>(root); }
 
 Card_CLASS_double_up* double_up_card(GAME_ROOT& root, int32_t slot) {
   if (!root.Board_Container) return nullptr;
@@ -118,5 +117,5 @@ void GAME_ROOT::REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE(int32_t outcome) {
 }
 
 void GAME_ROOT::close_popup_joker_doubleup() {
-  if (auto* rescue = child_as<POPUP_joker_doubleup>("POPUP_JOKER_DOUBLEUP")) rescue->kill();
+  if (auto* rescue = find_screen<POPUP_joker_doubleup>(*this)) rescue->kill();
 }

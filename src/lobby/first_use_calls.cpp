@@ -3,7 +3,15 @@
 #include "lobby/first_use_screen.h"
 #include "ui/open_screen.h"
 
-DisplayPtr GAME_ROOT::create_first_use_screen() { return std::make_shared<popup_app_presentation_slides>(); }
+// The first-use screen goes just below the topmost child.
+void GAME_ROOT::Construct_Terms_service_FTUX() {
+  if (find_screen<popup_app_presentation_slides>(*this)) return;
+  auto screen = std::make_shared<popup_app_presentation_slides>();
+  screen->name = display_name_of<popup_app_presentation_slides>();
+  screen->x = 0;
+  screen->y = 0;
+  addChildAt(screen, numChildren() > 0 ? numChildren() - 1 : 0);
+}
 
 // True while the terms wait for an answer: no interstitial may open over them.
 bool GAME_ROOT::first_use_pending() const {

@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-#include "ui/root_names.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 // The terms box "popup_term_service_FTUX": its text with the two links and the PLAY button.
 class popup_term_service_FTUX_613 : public MovieClip {
@@ -23,7 +23,8 @@ public:
 
 class popup_app_presentation_slides : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = root_names::FIRST_USE;
+  static constexpr std::string_view DISPLAY_NAME = "Popup_presentation_Slides";
+  static constexpr auto OPEN = [](auto& root) { root.Construct_Terms_service_FTUX(); };
   popup_app_presentation_slides();
   void setup() override;
 

@@ -6,10 +6,12 @@
 
 #include "platform/display.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class glowball_energy : public Sprite, public FloatingPiece {
 public:
   static constexpr std::string_view DISPLAY_NAME = "glow_energy";
+  static constexpr auto OPEN = [](auto& root) { root.MAIN_MENU_LAUNCHER(); };
   glowball_energy();
   std::string class_name() const override { return "glowball_energy"; }
   void setup() override;  // makes the particles once the effect has a parent

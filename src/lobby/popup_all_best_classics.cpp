@@ -12,6 +12,7 @@
 #include "platform/text.h"
 #include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
+#include "ui/open_screen.h"
 
 namespace {
 
@@ -255,13 +256,13 @@ void POPUP_All_best_classics::LAUNCHER_PROCESS() {
   auto keep = self();
   r->GLB_LINKAGE_BG_TO_LOAD = r->GLB_BG_COLLECTION_SELECTED;
   r->ACTION_PHASE_LAUNCHER_GAMEPLAY();
-  if (auto* bar = r->child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) {
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*r)) {
     r->GLB_MISE_ID = 2;
     r->GLB_MISE_VALUE = r->GLB_ARR_DICO_BET_VALUES.size() > 2 ? r->GLB_ARR_DICO_BET_VALUES[2] : 25;
     bar->LoadSprite_mise(r->GLB_MISE_VALUE);
     bar->mise_id = 2;
   }
-  if (auto* menu = r->child_as<POPUP_gameplay_selector>("popup_gameplay_selector")) menu->kill();
+  if (auto* menu = find_screen<POPUP_gameplay_selector>(*r)) menu->kill();
   kill();
 }
 

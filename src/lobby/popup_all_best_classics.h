@@ -10,12 +10,14 @@
 #include "platform/events.h"
 #include "platform/scheduler.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class TextField;
 
 class POPUP_All_best_classics : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_ALL_BEST_CLASSICS";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_ALL_CLASSICS(); };
   POPUP_All_best_classics();
   void setup() override;
   void dismiss() override { kill(); }

@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_Avatar_selector : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "Popup_avatar_selector";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_AVATAR_SELECTOR(); };
   static constexpr int AVATAR_COUNT = 15;
   POPUP_Avatar_selector();
   void setup() override;

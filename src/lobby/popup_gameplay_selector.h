@@ -10,12 +10,14 @@
 #include <string_view>
 
 #include "platform/scheduler.h"
-#include "ui/root_names.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_gameplay_selector : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = root_names::MAIN_MENU;
+  static constexpr std::string_view DISPLAY_NAME = "popup_gameplay_selector";
+  static constexpr Layer LAYER = Layer::MainMenu;
+  static constexpr auto OPEN = [](auto& root) { root.MAIN_MENU_LAUNCHER(); };
   POPUP_gameplay_selector();
   void setup() override;
 

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 // The content box "UI_box": writes the terms link, which opens the terms page in the browser.
 class UI_Box_Settings_486 : public MovieClip {
@@ -17,6 +18,7 @@ public:
 class POPUP_Settings : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "Popup_Settings";
+  static constexpr auto OPEN = [](auto& root) { root.Open_Setting_popup(); };
   POPUP_Settings();
   void setup() override;
   void dismiss() override { call_kill_popup_settings(); }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class TextField;
 
@@ -33,6 +34,7 @@ private:
 class POPUP_tap_name : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "Popup_tap_name";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_TAP_NAME(); };
   POPUP_tap_name();
   void setup() override;
   void kill_popup_settings();

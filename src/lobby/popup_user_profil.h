@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_user_profil : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_USER_PROFIL";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_USER_PROFIL(); };
   POPUP_user_profil();
   void setup() override;
   void dismiss() override { call_kill_popup_rateme(); }

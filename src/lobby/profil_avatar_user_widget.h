@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "table/gauges.h"
+#include "ui/screen_traits.h"
 
 class GAME_ROOT;
 
@@ -19,6 +20,7 @@ public:
 class profil_avatar_user_widget_563 : public MovieClip {
 public:
   static constexpr std::string_view DISPLAY_NAME = "BTN_Widget_avatar";
+  static constexpr auto OPEN = [](auto& root) { root.MAIN_MENU_LAUNCHER(); };
   std::string class_name() const override { return "profil_avatar_user_widget_563"; }
   void setup() override;
 

@@ -13,9 +13,7 @@ void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL() {
   open_screen<POPUP_TOURNAMENT_Prelevel>(*this, WhenOpen::Reorder);
 }
 
-void GAME_ROOT::CONSTRUCT_Popup_INFO_FLASH_Clover() {
-  open_flash_notice<POPUP_INFO_FLASH_Clover>(*this, display_name_of<POPUP_INFO_FLASH_Clover>());
-}
+void GAME_ROOT::CONSTRUCT_Popup_INFO_FLASH_Clover() { open_flash_notice<POPUP_INFO_FLASH_Clover>(*this); }
 
 void GAME_ROOT::CONSTRUCT_popup_Warning_drawing_card() {
   open_screen<POPUP_Warning_drawing_card>(*this, WhenOpen::Nothing);

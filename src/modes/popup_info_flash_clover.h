@@ -4,11 +4,13 @@
 // 1.5 s. No backdrop and no button: play goes on under it.
 #include <string_view>
 
+#include "ui/screen_traits.h"
 #include "ui/spark_flash.h"
 
 class POPUP_INFO_FLASH_Clover : public SparkFlash {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_INFO_FLASH_Clover";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_Popup_INFO_FLASH_Clover(); };
   POPUP_INFO_FLASH_Clover() : SparkFlash("POPUP_INFO_FLASH_Clover") {}
   void setup() override;
 

@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "core/records.h"
+#include "modes/popup_tournament_prelevel.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class LeaderboardList : public Screen {
 public:
@@ -47,6 +49,7 @@ private:
 class POPUP_LEADERBOARD_TOURNAMENT_myrank : public LeaderboardList {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_LEADERBOARD_TOURNAMENT_MYRANK";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL(); };
   POPUP_LEADERBOARD_TOURNAMENT_myrank() : LeaderboardList("POPUP_LEADERBOARD_TOURNAMENT_myrank", true) {}
 
 protected:
@@ -56,6 +59,14 @@ protected:
 class POPUP_LEADERBOARD_TOURNAMENT_top50 : public LeaderboardList {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_LEADERBOARD_TOURNAMENT_TOP50";
+  // The top-50 tab, over the lobby once its set-up has run (`settle` runs pending set-ups).
+  static constexpr auto OPEN = [](auto& root, auto&& settle) {
+    root.CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
+    settle();
+    if (auto* lobby =
+            root.template child_as<POPUP_TOURNAMENT_Prelevel>(std::string(POPUP_TOURNAMENT_Prelevel::DISPLAY_NAME)))
+      lobby->CONSTRUCT_POPUP_LEADERBOARD_TOURNAMENT_TOP50();
+  };
   POPUP_LEADERBOARD_TOURNAMENT_top50() : LeaderboardList("POPUP_LEADERBOARD_TOURNAMENT_top50", false) {}
 
 protected:

@@ -6,12 +6,14 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class TextField;
 
 class POPUP_Time_up_clover : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_Time_up_clover";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_popup_Time_up_clover(); };
   POPUP_Time_up_clover();
   bool closes_on_lobby_road() const override { return true; }
   void dismiss() override { KILL(); }

@@ -5,10 +5,13 @@
 
 #include "platform/text.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_TOURNAMENT_Prelevel : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_TOURNAMENT_PRELEVEL";
+  static constexpr Layer LAYER = Layer::TournamentLobby;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL(); };
   POPUP_TOURNAMENT_Prelevel() : Screen("POPUP_TOURNAMENT_Prelevel", "POPUP_TOURNAMENT_Prelevel") {}
   void setup() override;
   // Closes the lobby: the banner, the countdown and the list go, the screen slides off below.

@@ -5,10 +5,13 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_Tournament_reward_end : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_TOURNAMENT_REWARD_END";
+  static constexpr Layer LAYER = Layer::TournamentRewardEnd;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_TOURNAMENT_REWARD_END(); };
   POPUP_Tournament_reward_end() : Screen("POPUP_Tournament_reward_end", "POPUP_Tournament_reward_end") {}
   void setup() override;
   void Call_Pay_joker();

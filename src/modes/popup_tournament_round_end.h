@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 // The three round-end screens: the banner while open, the box sliding in from below, and on
 // close the gift-notice flag cleared.
@@ -24,6 +25,7 @@ protected:
 class POPUP_double_check_end_round_tourna : public TournamentRoundEndScreen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_ASK_IF_QUIT_ROUND_TOURNA";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_DOUBLE_CHECK_QUIT_TOURNA(); };
   POPUP_double_check_end_round_tourna() : TournamentRoundEndScreen("POPUP_double_check_end_round_tourna") {}
   void call_continue_tournament() { kill(); }
 
@@ -34,6 +36,7 @@ protected:
 class POPUP_tournament_out_of_credit : public TournamentRoundEndScreen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_TOURNAMENT_OUT_OF_CREDIT";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_TOURNAMENT_OUT_OF_CREDIT(); };
   POPUP_tournament_out_of_credit() : TournamentRoundEndScreen("POPUP_tournament_out_of_credit") {}
 
 protected:
@@ -43,6 +46,7 @@ protected:
 class POPUP_tournament_round_time_up : public TournamentRoundEndScreen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_TOURNAMENT_ROUND_TIME_UP";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_TOURNAMENT_ROUND_TIME_UP(); };
   POPUP_tournament_round_time_up() : TournamentRoundEndScreen("POPUP_tournament_round_time_up") {}
 
 protected:

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 // What the pre-screen and the round-complete screen share: the box, the hostess figure and a
 // pay button that acts once.
@@ -30,6 +31,7 @@ private:
 class POPUP_Tournament_round_pre_screen : public TournamentPayScreen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_TOURNAMENT_ROUND_PRESCREEN";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_TOURNAMENT_ROUND_PRESCREEN(); };
   POPUP_Tournament_round_pre_screen() : TournamentPayScreen("POPUP_Tournament_round_pre_screen", true) {}
   void setup() override;
 };
@@ -37,6 +39,7 @@ public:
 class POPUP_Round_tournament_complete : public TournamentPayScreen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_ROUND_TOURN_COMPLETE";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_ROUND_TOURNA_COMPLETE(); };
   POPUP_Round_tournament_complete() : TournamentPayScreen("POPUP_Round_tournament_complete", false) {}
   void setup() override;
   void call_kill() { kill(); }

@@ -59,9 +59,9 @@ void GAME_ROOT::start_tournament_round() {
   GLB_DATE_TOURNAMENT_ROUND_START = Date();
   GLB_END_OF_ROUND_TOURNAMENT = false;
   ACTION_PHASE_LAUNCHER_GAMEPLAY();
-  if (auto* bar = child_as<BOTTOM_HUD_Actionphase>("bottom_HUD_Actionphase")) bar->GENERAL_INIT();
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this)) bar->GENERAL_INIT();
   close_screen<POPUP_TOURNAMENT_Prelevel>(*this);
-  if (auto* menu = child_as<POPUP_gameplay_selector>("popup_gameplay_selector")) menu->kill();
+  if (auto* menu = find_screen<POPUP_gameplay_selector>(*this)) menu->kill();
 }
 
 // Every round-end screen closes, so none is left under the menu to block the next round's quit.

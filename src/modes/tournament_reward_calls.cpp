@@ -12,6 +12,7 @@
 #include "modes/popup_tournament_round_end.h"
 #include "modes/popup_tournament_round_pay.h"
 #include "platform/services.h"
+#include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
 
 namespace {
@@ -39,7 +40,7 @@ void cut_round(GAME_ROOT& root) {
 void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_REWARD_END() { open_tournament_reward_end(true); }
 
 void GAME_ROOT::open_tournament_reward_end(bool at_settling) {
-  if (GLB_TOURNAMENT_GAME && getChildByName("bottom_HUD_Actionphase")) cut_round(*this);
+  if (GLB_TOURNAMENT_GAME && find_named<BOTTOM_HUD_Actionphase>(*this)) cut_round(*this);
   close_screen<POPUP_TOURNAMENT_Prelevel>(*this);
   close_screen<POPUP_double_check_end_round_tourna>(*this);
   close_screen<POPUP_tournament_out_of_credit>(*this);

@@ -4,10 +4,12 @@
 
 #include "core/game_root.h"
 #include "rewards/collection_grid.h"
+#include "ui/screen_traits.h"
 
 class POPUP_backcard_collection : public CollectionGrid {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_backcard_collection";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_BACKCARDS_COLLECTION(); };
   POPUP_backcard_collection() : CollectionGrid("POPUP_backcard_collection", style()) {}
 
 private:

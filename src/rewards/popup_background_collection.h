@@ -5,10 +5,12 @@
 
 #include "core/game_root.h"
 #include "rewards/collection_grid.h"
+#include "ui/screen_traits.h"
 
 class POPUP_background_collection : public CollectionGrid {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_background_collection";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_BACKGROUND_COLLECTION(); };
   POPUP_background_collection() : CollectionGrid("POPUP_background_collection", style()) {}
 
 private:

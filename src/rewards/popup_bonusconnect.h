@@ -8,12 +8,16 @@
 #include "platform/date.h"
 #include "platform/scheduler.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class TextField;
 
 class POPUP_bonusconnect : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_bonusconnect";
+  static constexpr Layer LAYER = Layer::ConnectionBonus;
+  static constexpr Reminders HOLDS_BACK = ReminderKind::Gift | ReminderKind::StarterOffer;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_BONUS_CONNECTION(); };
   POPUP_bonusconnect() : Screen("POPUP_bonusconnect", "POPUP_bonusconnect") {}
   bool closes_on_lobby_road() const override { return true; }
   void dismiss() override { kill_popup_bonus_connec(); }

@@ -5,11 +5,13 @@
 // button: play goes on under it.
 #include <string_view>
 
+#include "ui/screen_traits.h"
 #include "ui/spark_flash.h"
 
 class POPUP_info_flash_piggy : public SparkFlash {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_info_flash_piggy";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_Popup_info_flash_piggy(); };
   POPUP_info_flash_piggy() : SparkFlash("POPUP_info_flash_piggy") {}
   void setup() override;
 

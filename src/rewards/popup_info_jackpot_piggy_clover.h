@@ -8,6 +8,7 @@
 
 #include "platform/display.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class TextField;
 
@@ -33,6 +34,8 @@ private:
 class POPUP_info_jackpot_piggy_clover : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_info_jackpot_piggy_clover";
+  static constexpr Reminders HOLDS_BACK = ReminderKind::ConnectionBonus | ReminderKind::Gift;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_popup_info_jackpot_piggy_clover(); };
   POPUP_info_jackpot_piggy_clover();
   bool closes_on_lobby_road() const override { return true; }
   void dismiss() override { KILL_popup_info_jackpot_piggy_clover(); }

@@ -4,10 +4,12 @@
 
 #include "core/game_root.h"
 #include "rewards/collection_grid.h"
+#include "ui/screen_traits.h"
 
 class POPUP_packofcards_collection : public CollectionGrid {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_packofcards_collection";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_PACKOFCARDS_COLLECTION(); };
   POPUP_packofcards_collection() : CollectionGrid("POPUP_packofcards_collection", style()) {}
 
 private:

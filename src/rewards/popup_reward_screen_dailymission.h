@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "rewards/reward_screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_reward_screen_dailymission : public RewardScreen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_reward_screen_dailymission";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_DAILYMISSION_REWARD(); };
   POPUP_reward_screen_dailymission() : RewardScreen("POPUP_reward_screen_dailymission") {}
   void call_OPEN_CHEST() { open_prize(); }
 

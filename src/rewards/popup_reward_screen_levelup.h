@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "rewards/reward_screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_reward_screen_levelup : public RewardScreen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_reward_screen_levelup";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_LEVELUP_REWARD(); };
   POPUP_reward_screen_levelup() : RewardScreen("POPUP_reward_screen_levelup") {}
   void call_OPEN_STAR() { open_prize(); }
 

@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_section_collection : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_section_collection";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_SECTION_COLLECTION(); };
   POPUP_section_collection() : Screen("POPUP_section_collection", "POPUP_section_collection") {}
   void setup() override;
   void dismiss() override { kill(); }

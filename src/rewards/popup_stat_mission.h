@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_Stat_Mission : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_Stat_mission";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_Popup_Stats_mission(); };
   POPUP_Stat_Mission();
   void setup() override;
   bool closes_on_lobby_road() const override { return true; }

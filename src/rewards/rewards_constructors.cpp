@@ -11,13 +11,9 @@
 #include "ui/flash_notice.h"
 #include "ui/open_screen.h"
 
-void GAME_ROOT::CONSTRUCT_POPUP_BONUS_CONNECTION() {
-  open_screen<POPUP_bonusconnect>(*this, "popup_bonusconnect", WhenOpen::Reorder);
-}
+void GAME_ROOT::CONSTRUCT_POPUP_BONUS_CONNECTION() { open_screen<POPUP_bonusconnect>(*this, WhenOpen::Reorder); }
 
-void GAME_ROOT::CONSTRUCT_Popup_info_flash_piggy() {
-  open_flash_notice<POPUP_info_flash_piggy>(*this, display_name_of<POPUP_info_flash_piggy>());
-}
+void GAME_ROOT::CONSTRUCT_Popup_info_flash_piggy() { open_flash_notice<POPUP_info_flash_piggy>(*this); }
 
 void GAME_ROOT::CONSTRUCT_Popup_Stats_mission() { open_screen<POPUP_Stat_Mission>(*this, WhenOpen::Nothing); }
 
@@ -29,9 +25,7 @@ void GAME_ROOT::CONSTRUCT_popup_info_jackpot_piggy_clover() {
 
 void GAME_ROOT::call_info_jackpot_piggy_clover(PointerEvent& /*event*/) { CONSTRUCT_popup_info_jackpot_piggy_clover(); }
 
-void GAME_ROOT::CONSTRUCT_POPUP_GIFT_INFO() {
-  open_screen<POPUP_Gift_notice>(*this, "popup_Gift_notice", WhenOpen::Nothing);
-}
+void GAME_ROOT::CONSTRUCT_POPUP_GIFT_INFO() { open_screen<POPUP_Gift_notice>(*this, WhenOpen::Nothing); }
 
 // Scaled by DEVICE_RATIO about the stage centre; the coins lose their fraction.
 void GAME_ROOT::Construct_POPUP_GAIN_WB(double coins) {

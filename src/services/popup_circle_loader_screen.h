@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_circle_loader_screen : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_circle_loader_screen";
+  static constexpr auto OPEN = [](auto& root) { root.Construct_loading_circle_anim(15, "ad break.."); };
   POPUP_circle_loader_screen();
   void setup() override;
 

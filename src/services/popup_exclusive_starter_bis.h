@@ -4,10 +4,14 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_Exclusive_starter_bis : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_Exclusive_starter";
+  static constexpr Layer LAYER = Layer::StarterOffer;
+  static constexpr Reminders HOLDS_BACK = reminders(ReminderKind::ConnectionBonus);
+  static constexpr auto OPEN = [](auto& root) { root.Construct_POPUP_EXCLUSIVE_STARTER(); };
   POPUP_Exclusive_starter_bis() : Screen("POPUP_Exclusive_starter_bis", "POPUP_Exclusive_starter_bis") {}
   bool closes_on_lobby_road() const override { return true; }
   void dismiss() override { kill_popup_starter_offer(); }

@@ -10,6 +10,7 @@
 #include "platform/date.h"
 #include "platform/scheduler.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class TextField;
 
@@ -29,6 +30,8 @@ private:
 class POPUP_IAP : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_IAP";
+  static constexpr Layer LAYER = Layer::Shop;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_IAP(); };
   POPUP_IAP() : Screen("POPUP_IAP", "POPUP_IAP") {}
   bool closes_on_lobby_road() const override { return true; }
   void dismiss() override { kill_popup_IAP(); }

@@ -3,10 +3,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_joker_IAP : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "POPUP_JOKER_IAP";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_JOKER_IAP(); };
   POPUP_joker_IAP() : Screen("POPUP_joker_IAP", "POPUP_joker_IAP") {}
   void dismiss() override { kill(); }
   void setup() override;

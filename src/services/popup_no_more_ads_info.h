@@ -5,10 +5,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_NO_MORE_ADS_INFO : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_NO_MORE_ADS_INFO";
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO(); };
   POPUP_NO_MORE_ADS_INFO() : Screen("POPUP_NO_MORE_ADS_INFO", "POPUP_NO_MORE_ADS_INFO") {}
   void setup() override;
   void call_kill_popup_nomore_ads() { kill_popup_warning_notif_drawing(); }

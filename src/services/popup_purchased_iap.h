@@ -4,12 +4,16 @@
 #include <string>
 #include <string_view>
 
-#include "ui/root_names.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_purchased_iap : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = root_names::PURCHASE_NOTICE;
+  static constexpr std::string_view DISPLAY_NAME = "popup_purchased_iap";
+  static constexpr Layer LAYER = Layer::PurchaseNotice;
+  static constexpr auto OPEN = [](auto& root) {
+    root.Construct_Popup_IAP_purchased_notif("+3", "iap_icon_value_joker");
+  };
   POPUP_purchased_iap() : Screen("POPUP_purchased_iap", "POPUP_purchased_iap") {}
   void setup() override;
 

@@ -4,10 +4,14 @@
 
 #include "platform/text.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_Rateme_bis : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_Rateme";
+  static constexpr Layer LAYER = Layer::Rating;
+  static constexpr Reminders HOLDS_BACK = ReminderKind::ConnectionBonus | ReminderKind::StarterOffer;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_Rateme(); };
   POPUP_Rateme_bis() : Screen("POPUP_Rateme_bis", "POPUP_Rateme_bis") {}
   void setup() override;
   void dismiss() override { kill_popup_rateme(); }

@@ -31,10 +31,10 @@ void refresh_money(GAME_ROOT& r, bool piggy, bool jokers) {
   if (jokers) r.REFRESH_JOKER_AMOUNT_DISPLAY();
 }
 
-// Screens found by their display names whose classes carry none.
+// An open screen that is not on its way out.
 template <class T>
-T* open_named(GAME_ROOT& r, const char* name) {
-  T* screen = r.child_as<T>(name);
+T* open_named(GAME_ROOT& r) {
+  T* screen = find_screen<T>(r);
   return screen && !screen->closing() ? screen : nullptr;
 }
 
@@ -67,7 +67,7 @@ void grant_piggy(GAME_ROOT& r) {
 void grant_single_joker(GAME_ROOT& r) {
   r.Construct_Popup_IAP_purchased_notif("1", joker_icon);
   refresh_money(r, true, false);
-  if (!open_named<POPUP_joker_doubleup>(r, "POPUP_JOKER_DOUBLEUP")) return;
+  if (!open_named<POPUP_joker_doubleup>(r)) return;
   r.USER_EGUAL_CASINO_REFUNDS_DOUBLEUP();
   r.SHOW_ALL_CARDS_DOUBLEPHASE_AND_REMOVE(r.GLB_DOUBLE_UP_CARD_CLICKED, 2);
   r.close_popup_joker_doubleup();
@@ -78,7 +78,7 @@ void grant_joker_box(GAME_ROOT& r, double jokers) {
   r.GLB_JOKER_SC_AMOUNT += jokers;
   r.Construct_Popup_IAP_purchased_notif(number_to_text(jokers), joker_icon);
   refresh_money(r, true, true);
-  if (auto* offer = open_named<POPUP_joker_IAP>(r, "POPUP_JOKER_IAP")) offer->kill();
+  if (auto* offer = open_named<POPUP_joker_IAP>(r)) offer->kill();
 }
 
 void grant_starter_offer(GAME_ROOT& r) {
@@ -97,7 +97,7 @@ void grant_bundle(GAME_ROOT& r) {
   r.Construct_Popup_IAP_purchased_notif("25000", "iap_icon_value_5");
   refresh_money(r, true, false);
   for (int32_t& state : r.GLB_CLASSIC_GAME_LIST_UNLOCKED) state = 1;
-  if (auto* list = open_named<POPUP_All_best_classics>(r, "POPUP_ALL_BEST_CLASSICS")) list->kill();
+  if (auto* list = open_named<POPUP_All_best_classics>(r)) list->kill();
 }
 
 }  // namespace

@@ -16,18 +16,14 @@ void GAME_ROOT::CONSTRUCT_POPUP_IAP() { open_screen<POPUP_IAP>(*this, WhenOpen::
 
 // The joker packs are not in the layer list: an open one is raised back to the top, where a
 // re-order would otherwise leave it under the play screen.
-void GAME_ROOT::CONSTRUCT_POPUP_JOKER_IAP() {
-  open_screen<POPUP_joker_IAP>(*this, "POPUP_JOKER_IAP", WhenOpen::ReorderAndRaise);
-}
+void GAME_ROOT::CONSTRUCT_POPUP_JOKER_IAP() { open_screen<POPUP_joker_IAP>(*this, WhenOpen::ReorderAndRaise); }
 
 void GAME_ROOT::CONSTRUCT_POPUP_Rateme() { open_screen<POPUP_Rateme_bis>(*this, WhenOpen::Reorder); }
 
-void GAME_ROOT::Construct_POPUP_MISSING_COINS_INFO() {
-  open_screen<POPUP_missing_credit>(*this, "popup_missing_credit", WhenOpen::Reorder);
-}
+void GAME_ROOT::Construct_POPUP_MISSING_COINS_INFO() { open_screen<POPUP_missing_credit>(*this, WhenOpen::Reorder); }
 
 void GAME_ROOT::Construct_POPUP_EXCLUSIVE_STARTER() {
-  open_screen<POPUP_Exclusive_starter_bis>(*this, "popup_Exclusive_starter", WhenOpen::Reorder);
+  open_screen<POPUP_Exclusive_starter_bis>(*this, WhenOpen::Reorder);
 }
 
 void GAME_ROOT::CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO() { open_screen<POPUP_NO_MORE_ADS_INFO>(*this, WhenOpen::Nothing); }

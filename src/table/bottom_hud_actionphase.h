@@ -6,12 +6,14 @@
 #include <string>
 #include <string_view>
 
-#include "ui/root_names.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class BOTTOM_HUD_Actionphase : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = root_names::BAR;
+  static constexpr std::string_view DISPLAY_NAME = "bottom_HUD_Actionphase";
+  static constexpr Layer LAYER = Layer::Bar;
+  static constexpr auto OPEN = [](auto& root) { root.ACTION_PHASE_LAUNCHER_GAMEPLAY(); };
   BOTTOM_HUD_Actionphase();
   void setup() override;
   void kill();

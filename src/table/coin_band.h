@@ -5,12 +5,14 @@
 #include <string>
 #include <string_view>
 
-#include "ui/root_names.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class BLOCK_notif_tracing_coin_win : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = root_names::COIN_BAND;
+  static constexpr std::string_view DISPLAY_NAME = "block_notif_tracing_coin_win";
+  static constexpr Layer LAYER = Layer::CoinBand;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_BLOCK_notif_coin_win(250); };
   BLOCK_notif_tracing_coin_win() : Screen("BLOCK_notif_tracing_coin_win", "BLOCK_notif_tracing_coin_win") {}
   void setup() override;
 

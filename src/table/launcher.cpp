@@ -2,7 +2,9 @@
 // tournament rounds) builds or refreshes its pieces here, in one fixed order.
 #include "core/game_root.h"
 #include "platform/services.h"
-#include "ui/root_names.h"
+#include "table/bottom_hud_actionphase.h"
+#include "table/info_boxes.h"
+#include "ui/open_screen.h"
 
 void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
   Construct_BG_UI_ActionPhase(GLB_LINKAGE_BG_TO_LOAD);
@@ -24,11 +26,11 @@ void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
 
   // Both boxes stand on the line just under the pay table.
   const double table_bottom = GLB_Table_H_max * DEVICE_RATIO;
-  if (DisplayObject* result = getChildByName(root_names::RESULT_BOX)) {
+  if (DisplayObject* result = find_named<INFO_BOX_results>(*this)) {
     result->y = table_bottom + result->height() / 2;
     DISPLAY_MSG_INFO_RESULT("GOOD LUCK!");
   }
-  if (DisplayObject* win = getChildByName(root_names::WIN_BOX)) {
+  if (DisplayObject* win = find_named<INFO_BOX_win>(*this)) {
     const double table_x = container_table_info_gain ? container_table_info_gain->x : 0;
     win->x = table_x + GLB_Table_W_max * DEVICE_RATIO - win->width() / 3;
     win->y = table_bottom + win->height() / 2;
@@ -41,7 +43,7 @@ void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
 // The card row's centre line goes to the middle of the band between the pay table and the bar,
 // lowered by half the bar's credit band; the row is centred across the stage.
 void GAME_ROOT::REFRESH_POSITION_ELEMENTS() {
-  auto* bar = dynamic_cast<Sprite*>(getChildByName(root_names::BAR));
+  auto* bar = find_named_sprite<BOTTOM_HUD_Actionphase>(*this);
   if (!bar || !Board_Container) return;
   const Stage& st = *services().stage;
   const DisplayObject* band = bar->getChildByName("Bounding_box_credit_band");

@@ -3,12 +3,14 @@
 #include <string>
 #include <string_view>
 
-#include "ui/root_names.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_Box_info_overlay : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = root_names::HINT;
+  static constexpr std::string_view DISPLAY_NAME = "popup_Box_info_overlay";
+  static constexpr Layer LAYER = Layer::Hint;
+  static constexpr auto OPEN = [](auto& root) { root.ACTION_PHASE_LAUNCHER_GAMEPLAY(); };
   POPUP_Box_info_overlay();
   void setup() override;
 

@@ -4,10 +4,12 @@
 #include <string_view>
 
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_jackpot : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_jackpot";
+  static constexpr auto OPEN = [](auto& root) { root.Construct_POPUP_GAIN_JACKPOT(); };
   POPUP_jackpot() : Screen("POPUP_jackpot", "POPUP_jackpot") {}
   void setup() override;
   void kill_popup_settings() { close(); }

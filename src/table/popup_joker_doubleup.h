@@ -3,12 +3,14 @@
 // Paying one joker turns the loss into a tie; closing lets the loss stand.
 #include <string_view>
 
-#include "ui/root_names.h"
 #include "ui/screen.h"
+#include "ui/screen_traits.h"
 
 class POPUP_joker_doubleup : public Screen {
 public:
-  static constexpr std::string_view DISPLAY_NAME = root_names::JOKER_RESCUE;
+  static constexpr std::string_view DISPLAY_NAME = "POPUP_JOKER_DOUBLEUP";
+  static constexpr Layer LAYER = Layer::JokerRescue;
+  static constexpr auto OPEN = [](auto& root) { root.CONSTRUCT_POPUP_JOKER_DOUBLEUP(); };
   POPUP_joker_doubleup() : Screen("POPUP_joker_doubleup", "POPUP_joker_doubleup") {}
   void setup() override;
 

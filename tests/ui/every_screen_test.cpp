@@ -3,6 +3,7 @@
 #include <string>
 
 #include "../support/game_fixture.h"
+#include "game/all_screens.h"
 #include "screen_openings.h"
 #include "ui/screen.h"
 
@@ -29,6 +30,35 @@ TEST_F(EveryScreenTest, StartUpScreensHaveEveryPartTheyUse) {
   setup_queue().drain();
   advance(3000);
   expect_no_missing_part();
+}
+
+// The first object of that name anywhere under `parent`.
+const DisplayObject* find_anywhere(const Sprite& parent, const std::string& name) {
+  for (int i = 0; i < parent.numChildren(); ++i) {
+    const DisplayObject* child = parent.getChildAt(i);
+    if (child->name == name) return child;
+    if (const auto* sprite = dynamic_cast<const Sprite*>(child))
+      if (const DisplayObject* found = find_anywhere(*sprite, name)) return found;
+  }
+  return nullptr;
+}
+
+// Each screen of the game's list, opened as its class says, shows up and has every part it uses.
+TEST_F(EveryScreenTest, EveryListedScreenOpensWithEveryPartItUses) {
+  boot_normal();
+  all_screens::each([&]<class T>() {
+    SCOPED_TRACE(std::string(T::DISPLAY_NAME));
+    auto settle = [] { setup_queue().drain(); };
+    if constexpr (requires { T::OPEN(*root, settle); })
+      T::OPEN(*root, settle);
+    else
+      T::OPEN(*root);
+    settle();
+    EXPECT_TRUE(find_anywhere(*root, std::string(T::DISPLAY_NAME))) << "not opened";
+    advance(100);
+    expect_no_missing_part();
+    clear_missing_part_warnings();
+  });
 }
 
 TEST_F(EveryScreenTest, EveryScreenOpenedFromTheLobbyAndTheTableHasEveryPartItUses) {

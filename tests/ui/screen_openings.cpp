@@ -8,7 +8,6 @@
 #include "lobby/popup_gameplay_selector.h"
 #include "platform/stage.h"
 #include "ui/open_screen.h"
-#include "ui/root_names.h"
 
 void open_play_screen(GAME_ROOT& root) {
   if (auto* menu = find_screen<POPUP_gameplay_selector>(root))
@@ -111,7 +110,7 @@ void apply_screen_values(GAME_ROOT& root, ScreenValues values) {
   root.GLB_MISSION_SCORE = largest ? root.GLB_MISSION_SCORE_TO_REACH : 0;
   if (largest) root.GLB_NAME_AVATAR = "WWWWWWWWWWWWWWW";
   // The menu writes most of its texts as it is built.
-  if (DisplayObject* menu = root.getChildByName(root_names::MAIN_MENU)) {
+  if (DisplayObject* menu = find_named<POPUP_gameplay_selector>(root)) {
     root.removeChild(menu);
     root.CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
   }
