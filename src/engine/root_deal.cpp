@@ -29,20 +29,17 @@ double reveal_delay(const GAME_ROOT& root, int n) { return std::round(n * root.G
 
 // Shows the cards of `slots` one after another, then runs ROUND_STEP_UPDATE(end_step).
 void schedule_reveal(GAME_ROOT& root, const std::vector<int>& slots, int32_t end_step) {
-  const std::weak_ptr<void> owner = root.weak_from_this();
   GAME_ROOT* self = &root;
   const engine::HandSlots hand = root.hand_slots();
   int n = 0;
   for (int slot : slots) {
     ++n;
     const engine::Card card = hand.card(slot);
-    scheduler().delayed_call(
-        reveal_delay(root, n),
-        [self, card, slot] { self->LoadSprite_item(engine::suit_text(card.suit), engine::rank_text(card.rank), slot); },
-        owner, "LoadSprite_item");
+    root.after(reveal_delay(root, n), "LoadSprite_item", [self, card, slot] {
+      self->LoadSprite_item(engine::suit_text(card.suit), engine::rank_text(card.rank), slot);
+    });
   }
-  scheduler().delayed_call(
-      reveal_delay(root, n + 1), [self, end_step] { self->ROUND_STEP_UPDATE(end_step); }, owner, "ROUND_STEP_UPDATE");
+  root.after(reveal_delay(root, n + 1), "ROUND_STEP_UPDATE", [self, end_step] { self->ROUND_STEP_UPDATE(end_step); });
 }
 
 // Steps shared by the deal and the draw before the cards are made.

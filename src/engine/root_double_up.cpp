@@ -60,24 +60,18 @@ void GAME_ROOT::DECK_CARDS_DOUBLE_PHASE() {
   hand.GLB_ARRAY_HOLDED_CARD = {};
   set_hand_slots(hand);
 
-  const std::weak_ptr<void> owner = weak_from_this();
   for (int32_t slot = 0; slot < engine::HAND_SIZE; ++slot) {
     const engine::Card card = hand.card(slot);
-    scheduler().delayed_call(
-        gaps(GLB_timelaps_distrib_card, slot + 1),
-        [this, card, slot] {
-          LoadSprite_double_up_card(engine::suit_text(card.suit), engine::rank_text(card.rank), slot);
-        },
-        owner, "LoadSprite_double_up_card");
+    after(gaps(GLB_timelaps_distrib_card, slot + 1), "LoadSprite_double_up_card", [this, card, slot] {
+      LoadSprite_double_up_card(engine::suit_text(card.suit), engine::rank_text(card.rank), slot);
+    });
   }
-  scheduler().delayed_call(
-      gaps(GLB_timelaps_distrib_card, PICK_CARDS_END), [this] { ROUND_STEP_UPDATE(3); }, owner, "ROUND_STEP_UPDATE");
+  after(gaps(GLB_timelaps_distrib_card, PICK_CARDS_END), "ROUND_STEP_UPDATE", [this] { ROUND_STEP_UPDATE(3); });
 }
 
 // The face-down cards other than the picked one turn over 0.3 s apart; the round ends at 1.2 s.
 void GAME_ROOT::SHOW_ALL_CARDS_DOUBLEPHASE_AND_REMOVE(int32_t picked, int32_t outcome) {
   GLB_IS_DRAWING = true;
-  const std::weak_ptr<void> owner = weak_from_this();
   int n = 0;
   for (int32_t slot = 1; slot < engine::HAND_SIZE; ++slot) {
     if (slot == picked) continue;
@@ -85,16 +79,12 @@ void GAME_ROOT::SHOW_ALL_CARDS_DOUBLEPHASE_AND_REMOVE(int32_t picked, int32_t ou
     if (!card || !card->face_down()) continue;
     ++n;
     std::weak_ptr<DisplayObject> weak = card->weak_from_this();
-    scheduler().delayed_call(
-        gaps(REVEAL_GAP_S, n),
-        [weak] {
-          if (auto shown = std::dynamic_pointer_cast<Card_CLASS_double_up>(weak.lock())) shown->FLIP();
-        },
-        owner, "FLIP");
+    after(gaps(REVEAL_GAP_S, n), "FLIP", [weak] {
+      if (auto shown = std::dynamic_pointer_cast<Card_CLASS_double_up>(weak.lock())) shown->FLIP();
+    });
   }
-  scheduler().delayed_call(
-      ROUND_END_S, [this, outcome] { REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE(outcome); }, owner,
-      "REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE");
+  after(ROUND_END_S, "REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE",
+        [this, outcome] { REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE(outcome); });
 }
 
 // Outcome 0 ends the hand; 1 (won) and 2 (tie or rescue) offer the double-up again.

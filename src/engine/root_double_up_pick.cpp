@@ -60,9 +60,7 @@ void GAME_ROOT::double_up_pick(int32_t slot) {
         PlaySound_loose();
         PlaySound_woow_tie();
         // The other cards stay face down until the rescue is answered.
-        scheduler().delayed_call(
-            RESCUE_DELAY_S, [this] { CONSTRUCT_POPUP_JOKER_DOUBLEUP(); }, weak_from_this(),
-            "CONSTRUCT_POPUP_JOKER_DOUBLEUP");
+        after(RESCUE_DELAY_S, "CONSTRUCT_POPUP_JOKER_DOUBLEUP", [this] { CONSTRUCT_POPUP_JOKER_DOUBLEUP(); });
       } else {
         PROCESS_END_LOSE_DOUBLE_PHASE();
       }

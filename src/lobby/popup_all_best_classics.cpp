@@ -44,7 +44,7 @@ constexpr double blink_out_seconds = 0.3, blink_back_seconds = 0.5, blink_alpha 
 constexpr double banner_gap = 10;
 constexpr double page_gap = 50;
 constexpr double banner_bounce_from = 0.5, banner_bounce_seconds = 0.4;
-constexpr double close_backdrop_seconds = 0.19, close_box_seconds = 0.2, closed_box_scale = 0.3;
+constexpr double close_backdrop_seconds = 0.19;
 constexpr double bundle_discount = 0.4;
 const char* const removal_tag = "removeallchild";
 
@@ -211,11 +211,10 @@ void POPUP_All_best_classics::DAY_MANAGER() {
 
 void POPUP_All_best_classics::BTN_get_now_blinking() {
   if (!blinking_ || !get_now_ || closing()) return;
-  tween(get_now_->self(), blink_out_seconds, {.alpha = blink_alpha}, Ease::BackOut, 0, [this, keep = owner()] {
-    if (keep.expired() || !blinking_ || !get_now_) return;
-    tween(get_now_->self(), blink_back_seconds, {.alpha = 1}, Ease::BackOut, 0, [this, keep] {
-      if (!keep.expired()) BTN_get_now_blinking();
-    });
+  tween(get_now_->self(), blink_out_seconds, {.alpha = blink_alpha}, Ease::BackOut, 0, owner(), [this] {
+    if (!blinking_ || !get_now_) return;
+    tween(get_now_->self(), blink_back_seconds, {.alpha = 1}, Ease::BackOut, 0, owner(),
+          [this] { BTN_get_now_blinking(); });
   });
 }
 
@@ -287,12 +286,7 @@ bool POPUP_All_best_classics::kill() {
   if (!begin_close()) return false;
   for (DisplayObject* piece : {character_, static_cast<DisplayObject*>(page_), page_2_, banner_})
     if (piece) piece->visible = false;
-  if (backdrop_) tween(backdrop_->self(), close_backdrop_seconds, {.alpha = 0}, Ease::QuartOut);
-  if (box_)
-    tween(box_->self(), close_box_seconds, {.scaleX = closed_box_scale, .scaleY = closed_box_scale, .alpha = 0},
-          Ease::QuartOut);
-  after(
-      close_box_seconds, [this] { finish_close(); }, removal_tag);
+  animate_close(backdrop_, box_, close_backdrop_seconds, removal_tag);
   return true;
 }
 

@@ -96,15 +96,13 @@ void POPUP_TOURNAMENT_Prelevel::REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {
   if (now.getTime() > end.getTime()) {
     // The time is up: once no hand is in play the countdown stops on its last words.
     if (r->GLB_GAMEPHASE_LAUNCHED) {
-      after(
-          0.1, [this] { REFRESH_COUNT_DOWN_TOURNAMENT_GAME(); }, COUNTDOWN);
+      after(0.1, COUNTDOWN, [this] { REFRESH_COUNT_DOWN_TOURNAMENT_GAME(); });
       return;
     }
     set_text(timer_, "TIME-UP!");
     return;
   }
-  after(
-      1, [this] { REFRESH_COUNT_DOWN_TOURNAMENT_GAME(); }, COUNTDOWN);
+  after(1, COUNTDOWN, [this] { REFRESH_COUNT_DOWN_TOURNAMENT_GAME(); });
 }
 
 template <class List>

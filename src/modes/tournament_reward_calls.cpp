@@ -81,6 +81,5 @@ void GAME_ROOT::load_pending_tournament_prize() {
   GLB_TOURNAMENT_PRIZE_TO_GIVE = *prize;
   GLB_END_RANK_TOURNAMENT_PLAYER = stored::int_or(store.get("end_rank"), 0);
   GLB_END_SCORE_TOURNAMENT_PLAYER = stored::int_or(store.get("end_score"), 0);
-  services().scheduler.delayed_call(
-      reopen_delay_s, [this] { open_tournament_reward_end(false); }, weak_from_this(), "load_pending_tournament_prize");
+  after(reopen_delay_s, "load_pending_tournament_prize", [this] { open_tournament_reward_end(false); });
 }

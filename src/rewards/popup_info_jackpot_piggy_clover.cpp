@@ -107,10 +107,7 @@ void UI_Box_piggy_clover_jackpot_458::COUNTER_BLINK() {
   if (!band || !blinking_) return;
   kill_tweens_of(band);
   band->alpha = 1;
-  std::weak_ptr<void> alive = weak_from_this();
-  tween(band->self(), blink_seconds, {.alpha = 0}, Ease::QuartIn, 0, alive, [this, alive] {
-    if (!alive.expired()) COUNTER_BLINK();
-  });
+  tween(band->self(), blink_seconds, {.alpha = 0}, Ease::QuartIn, 0, weak_from_this(), [this] { COUNTER_BLINK(); });
 }
 
 void UI_Box_piggy_clover_jackpot_458::stop_blink() {

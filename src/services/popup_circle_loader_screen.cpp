@@ -84,11 +84,7 @@ void POPUP_circle_loader_screen::RELEASE_COUNT_DOWN() {
 // The countdown runs on through the fade; the end cancels it with every other pending call.
 void POPUP_circle_loader_screen::kill_popup_loader_circle() {
   if (!begin_close()) return;
-  if (DisplayObject* backdrop = getChildByName("bg_black_transparent"))
-    tween(child_ptr(backdrop), 0.2, {.alpha = 0}, Ease::QuartOut);
-  if (DisplayObject* spinner = getChildByName("Circle_anim"))
-    tween(child_ptr(spinner), 0.2, {.scaleX = 0.3, .scaleY = 0.3, .alpha = 0}, Ease::QuartOut);
-  after(0.2, [this] { finish_close(); });
+  animate_close(getChildByName("bg_black_transparent"), getChildByName("Circle_anim"));
 }
 
 // The spinner turns once a second while the overlay is up.

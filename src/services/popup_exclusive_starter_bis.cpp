@@ -29,11 +29,8 @@ void POPUP_Exclusive_starter_bis::setup() {
 
 void POPUP_Exclusive_starter_bis::BTN_rate_bounce() {
   if (!buy_ || closing()) return;
-  std::weak_ptr<void> alive = owner();
   tween(buy_->self(), 0.3, {.scaleX = 0.9, .scaleY = 0.9}, Ease::BackOut);
-  tween(buy_->self(), 0.5, {.scaleX = 1.0, .scaleY = 1.0}, Ease::BackOut, 0.3, [this, alive] {
-    if (!alive.expired()) BTN_rate_bounce();
-  });
+  tween(buy_->self(), 0.5, {.scaleX = 1.0, .scaleY = 1.0}, Ease::BackOut, 0.3, owner(), [this] { BTN_rate_bounce(); });
 }
 
 // The pulse ends; off the desktop the pack goes to the shop's grant, which closes the offer.

@@ -34,12 +34,9 @@ void POPUP_Rateme_bis::setup() {
 // 1 -> 0.9 in 0.3 s, back to 1 in 0.5 s, for as long as the prompt waits.
 void POPUP_Rateme_bis::pulse() {
   if (!vote_ || !pulsing_ || closing()) return;
-  std::weak_ptr<void> alive = owner();
-  tween(vote_->self(), 0.3, {.scaleX = 0.9, .scaleY = 0.9}, Ease::Linear, 0, [this, alive] {
-    if (alive.expired() || !pulsing_) return;
-    tween(vote_->self(), 0.5, {.scaleX = 1, .scaleY = 1}, Ease::Linear, 0, [this, alive] {
-      if (!alive.expired()) pulse();
-    });
+  tween(vote_->self(), 0.3, {.scaleX = 0.9, .scaleY = 0.9}, Ease::Linear, 0, owner(), [this] {
+    if (!pulsing_) return;
+    tween(vote_->self(), 0.5, {.scaleX = 1, .scaleY = 1}, Ease::Linear, 0, owner(), [this] { pulse(); });
   });
 }
 
@@ -69,12 +66,8 @@ void POPUP_Rateme_bis::kill_popup_rateme() {
   pulsing_ = false;
   if (vote_) kill_tweens_of(vote_);
   if (close_) close_->visible = false;
-  if (backdrop_) tween(child_ptr(backdrop_), 0.19, {.alpha = 0}, Ease::QuartOut);
-  if (box_) {
-    kill_tweens_of(box_);
-    tween(child_ptr(box_), 0.2, {.scaleX = 0.3, .scaleY = 0.3, .alpha = 0}, Ease::QuartOut);
-  }
-  after(0.2, [this] { finish_close(); });
+  if (box_) kill_tweens_of(box_);
+  animate_close(backdrop_, box_, 0.19);
 }
 
 // Its removal lets the starter-offer reminder run again.

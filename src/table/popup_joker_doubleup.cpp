@@ -8,8 +8,6 @@ namespace {
 
 constexpr double slide_seconds = 1;
 constexpr double backdrop_fade_seconds = 0.19;
-constexpr double box_close_seconds = 0.2;
-constexpr double closed_box_scale = 0.3;
 
 }  // namespace
 
@@ -70,10 +68,5 @@ void POPUP_joker_doubleup::Call_close() {
 void POPUP_joker_doubleup::kill() {
   auto keep = self();
   if (!begin_close()) return;
-  if (DisplayObject* backdrop = getChildByName("bg_black_transparent"))
-    tween(child_ptr(backdrop), backdrop_fade_seconds, {.alpha = 0}, Ease::QuartOut);
-  if (DisplayObject* box = getChildByName("UI_box"))
-    tween(child_ptr(box), box_close_seconds, {.scaleX = closed_box_scale, .scaleY = closed_box_scale, .alpha = 0},
-          Ease::QuartOut);
-  after(box_close_seconds, [this] { finish_close(); });
+  animate_close(getChildByName("bg_black_transparent"), getChildByName("UI_box"), backdrop_fade_seconds);
 }

@@ -74,15 +74,18 @@ bool Screen::begin_close() {
 bool Screen::close() {
   auto keep = self();
   if (!begin_close()) return false;
-  DisplayObject* backdrop = getChildByName("bg_black_transparent");
-  DisplayObject* box = getChildByName("UI_box");
-  if (backdrop) tween(child_ptr(backdrop), close_seconds, {.alpha = 0}, Ease::QuartOut);
+  animate_close(getChildByName("bg_black_transparent"), getChildByName("UI_box"));
+  return true;
+}
+
+void Screen::animate_close(DisplayObject* backdrop, DisplayObject* box, double backdrop_seconds,
+                           const std::string& tag) {
+  if (backdrop) tween(child_ptr(backdrop), backdrop_seconds, {.alpha = 0}, Ease::QuartOut);
   if (box)
     tween(child_ptr(box), close_seconds, {.scaleX = closed_box_scale, .scaleY = closed_box_scale, .alpha = 0},
           Ease::QuartOut);
   // The end is a call of its own, so it comes even when a tween of the box is overwritten.
-  after(close_seconds, [this] { finish_close(); });
-  return true;
+  after(close_seconds, tag, [this] { finish_close(); });
 }
 
 bool Screen::close_at_once() {

@@ -61,6 +61,11 @@ protected:
   // Ends a close: cancels the screen's calls and tweens, removes its listeners and display
   // children, detaches it from its parent, then runs on_closed. Safe to call more than once.
   void finish_close();
+  // The close animation, after begin_close(): the backdrop fades out in `backdrop_seconds`, the box
+  // shrinks to 0.3 and fades out in 0.2 s (quartic ease-out), then finish_close() (a call tagged
+  // `tag`). Either piece may be null.
+  void animate_close(DisplayObject* backdrop, DisplayObject* box, double backdrop_seconds = 0.2,
+                     const std::string& tag = {});
   virtual void on_closing() {}  // a close began: stop timers, hide what the screen showed
   virtual void on_closed() {}   // the screen has left the root
 
@@ -100,10 +105,6 @@ protected:
   // After that end (a late set-up, say) no call is made and no listener added.
   CallHandle after(double seconds, std::function<void()> fn) { return after(seconds, {}, std::move(fn)); }
   CallHandle after(double seconds, const std::string& tag, std::function<void()> fn);
-  // The former order, tag last: kept only until the branches still using it have moved on.
-  CallHandle after(double seconds, std::function<void()> fn, const std::string& tag) {
-    return after(seconds, tag, std::move(fn));
-  }
   void cancel_after(const std::string& tag);
   std::weak_ptr<void> owner() { return std::weak_ptr<void>(self()); }
 
