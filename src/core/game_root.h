@@ -548,7 +548,7 @@ public:
   void PlaySoundFX_reward_coin();
   void PlaySound_little_coin_collect();
 
-  // ==== Methods: video poker engine (src/engine) ====
+  // ==== Methods: the hand: deal, draw, evaluation, results, double-up (src/hand) ====
   // The hand fields as the pure engine sees them.
   engine::HandSlots hand_slots() const;
   void set_hand_slots(const engine::HandSlots& hand);
