@@ -111,6 +111,20 @@ TEST_P(TextBoundsTest, EveryTextOfEveryScreenFitsItsBoxAtTheLargestValues) {
   }
 }
 
+// Every screen class of the game's list, opened one over the other as the every-screen test does
+// (alternatives such as the two leaderboard lists then lie together, so only the boxes count).
+TEST_P(TextBoundsTest, EveryListedScreenFitsItsTextsAtTheLargestValues) {
+  boot_normal();
+  apply_screen_values(*root, ScreenValues::Largest);
+  setup_queue().drain();
+  for (const ScreenOpening& o : listed_screen_openings()) {
+    o.open(*root);
+    setup_queue().drain();
+    advance(1000);
+    expect_texts_inside_their_boxes(o.what);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(StageSizes, TextBoundsTest, ::testing::Values(std::pair{1136, 640}, std::pair{1422, 640}),
                          [](const auto& info) {
                            return std::to_string(info.param.first) + "x" + std::to_string(info.param.second);
