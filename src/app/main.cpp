@@ -30,6 +30,7 @@ void usage() {
 int main(int argc, char** argv) {
   start_mark("main");
   bool headless = false;
+  bool data_dir_given = false;
   ScriptOptions options;
   for (int i = 1; i < argc; ++i) {
     std::string arg = argv[i];
@@ -46,6 +47,7 @@ int main(int argc, char** argv) {
       options.script_path = value("--script");
     } else if (arg == "--data-dir") {
       options.data_dir = value("--data-dir");
+      data_dir_given = true;
     } else if (arg == "--runtime") {
       options.runtime = value("--runtime");
     } else if (arg == "--line-numbers") {
@@ -54,6 +56,10 @@ int main(int argc, char** argv) {
       usage();
       return 2;
     }
+  }
+  if (data_dir_given && options.data_dir.empty()) {
+    std::cerr << "--data-dir needs a folder, not an empty name\n";
+    return 2;
   }
   if (options.data_dir.empty()) options.data_dir = default_data_dir();
   // One game per data folder: a second one would overwrite the first one's saved progress.
@@ -99,6 +105,10 @@ int main(int argc, char** argv) {
       },
       window);
   if (tables.joinable()) tables.join();
+  if (status == 0 && !sv.stores->last_write_ok()) {
+    std::cerr << "Video Poker could not save its last progress in " << options.data_dir << ".\n";
+    status = 1;
+  }
   root.reset();
   reset_services();
   return status;

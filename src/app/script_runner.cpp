@@ -1,8 +1,10 @@
 #include "app/script_runner.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <functional>
+#include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -114,6 +116,15 @@ public:
   Runner(const ScriptOptions& options, std::ostream& out) : options_(options), out_(out) {}
 
   int run() {
+    std::error_code ec;
+    if (std::filesystem::is_directory(options_.script_path, ec)) {
+      out_ << dump_line(json{{"error", "the script " + options_.script_path + " is a folder"}}) << "\n";
+      return 1;
+    }
+    if (options_.data_dir.empty()) {
+      out_ << dump_line(json{{"error", "the data folder is an empty name"}}) << "\n";
+      return 1;
+    }
     std::ifstream in(options_.script_path);
     if (!in) {
       out_ << dump_line(json{{"error", "cannot read script " + options_.script_path}}) << "\n";
@@ -145,12 +156,18 @@ public:
       }
     }
     out_.flush();
+    // A run whose last save failed has lost progress: it does not end as a success.
+    if (status == 0 && !sv_stores_ok()) {
+      std::cerr << "the last save failed\n";
+      status = 1;
+    }
     root_.reset();
     reset_services();
     return status;
   }
 
 private:
+  static bool sv_stores_ok() { return !services().stores || services().stores->last_write_ok(); }
   void need_args(const std::vector<std::string>& w, size_t count) {
     if (w.size() < count + 1) throw ScriptError(w[0] + " needs " + std::to_string(count) + " argument(s)");
   }

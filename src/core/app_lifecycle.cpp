@@ -31,11 +31,13 @@ void GAME_ROOT::activate() {
   if (isAND()) ANDROID_RESUME_APP();
 }
 
-// The saves, at any first-use step, one after the other. A store this run never read is left
-// as it is: a restart into an unfinished first use reads neither the leaving date nor the
-// first-launch date, and their start values must not replace what the device holds.
+// The saves, at any first-use step, one after the other, written as one commit. A store this
+// run never read is left as it is: a restart into an unfinished first use reads neither the
+// leaving date nor the first-launch date, and their start values must not replace what the
+// device holds.
 void GAME_ROOT::deactivate() {
   onPause_Ad_mediation();
+  StoreCommit commit(*services().stores);
   if (store_in_hand(store_names::core_values)) SO_SAVE_RIZUZOR_VALUES();
   if (store_in_hand(store_names::stats)) SO_SAVE_STATS_STATUS();
   SO_SAVE_BACKCARD_COLLECTION_DATAS();

@@ -484,6 +484,7 @@ public:
   void rewrite_store(const std::string& name, Store*& handle, const std::function<void(Store&)>& fill);
   bool store_in_hand(const std::string& name);
   std::vector<std::string> stores_in_hand;
+  void save_claimed_cash();           // the core values, in the commit of the claim that paid them
   Date play_time_counted_until{NAN};  // the end of the play time already added to the total
   void PlaySoundFX_Click_standard();
   void Play_SONG();
@@ -765,9 +766,9 @@ public:
   int32_t FIND_MATCHING_PLAYER_ID_TOURNAMENT(const std::string& id) const;
   // The tournament's screens.
   void CONSTRUCT_POPUP_TOURNAMENT_REWARD_END();
-  void open_tournament_reward_end(bool at_settling);
+  void open_tournament_reward_end();
   void keep_pending_tournament_prize();  // the prize and end rank stored at the settling
-  void save_settled_tournament();        // the settled state and new opponents written at once
+  void save_settled_tournament();        // the settled state and new opponents, with the prize
   void collect_tournament_prize();       // the pending prize is paid: its store emptied
   void load_pending_tournament_prize();  // at start-up: an uncollected prize opens its screen again
   void CONSTRUCT_POPUP_TOURNAMENT_ROUND_PRESCREEN();

@@ -5,6 +5,7 @@
 #include "lobby/popup_gameplay_selector.h"
 #include "modes/tournament_gameplay_menu.h"
 #include "platform/numbers.h"
+#include "platform/services.h"
 #include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
@@ -67,12 +68,16 @@ void tournament_end(GAME_ROOT& r) {
     r.LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE_BALANCING(target);
   r.GLB_END_RANK_TOURNAMENT_PLAYER = r.GET_PLAYER_TOURNAMENT_RANK();
   r.GLB_END_SCORE_TOURNAMENT_PLAYER = r.GLB_TOURNAMENT_SCORE_PLAYER;
+  // The pending prize, the settled state and the new opponents land together: a kill can
+  // neither keep the prize of a tournament that settles again nor settle without its prize.
+  StoreCommit commit(*services().stores);
   r.CHECK_RANK_AND_GIVE_PRIZE(r.GLB_END_RANK_TOURNAMENT_PLAYER);
   r.GLB_TOURNAMENT_SCORE_PLAYER = 0;
   r.GLB_TOURNAMENT_RANK_PLAYER = 200;
   r.GLB_ROUND_AMOUNT_TOURNAMENT = 0;
   r.GLB_REBOOT_TOURNAMENT_DATE = true;
   r.GENERATE_FAKE_LEADERBOARD();
+  r.save_settled_tournament();
 }
 
 // 4. The light along the bar's top edge every 10 s.

@@ -4,6 +4,7 @@
 
 #include "core/game_root.h"
 #include "core/money_rules.h"
+#include "core/stores_names.h"
 #include "platform/numbers.h"
 
 namespace {
@@ -75,4 +76,10 @@ void GAME_ROOT::CASINO_GIVE_A_BIT_OF_CLOVER() {
   if (GLB_LUCKY_CLOVER_GAME) return;
   GLB_CLOVER_amount = money::dosed(GLB_CLOVER_amount, GLB_CLOVER_DOSE, GLB_CLOVER_to_reach);
   REFRESH_CLOVER_AMOUNT_RIZUZOR_GAUGE();
+}
+
+// A claim that pays cash writes the core values inside its own commit, so the claim is never
+// kept without its cash nor the cash without its claim.
+void GAME_ROOT::save_claimed_cash() {
+  if (store_in_hand(store_names::core_values)) SO_SAVE_RIZUZOR_VALUES();
 }

@@ -17,8 +17,6 @@ void POPUP_Tournament_reward_end::setup() {
   GAME_ROOT* r = root();
   if (!r || closing()) return;
   const Stage& st = *services().stage;
-  // The settled state and the new opponents reach their stores now, beside the pending prize.
-  if (at_settling) r->save_settled_tournament();
   // 1. Backdrop and the box sliding up from the bottom.
   layout_backdrop(0.6);
   if (DisplayObject* box = layout_box()) {

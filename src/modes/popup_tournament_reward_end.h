@@ -19,9 +19,6 @@ public:
   void load_update_name_avatar();
   void load_sprite_avatar(const std::string& symbol);
 
-  // Set by the constructor when the screen opens at the settling itself (not again at a start).
-  bool at_settling = false;
-
 protected:
   void on_closing() override;
 

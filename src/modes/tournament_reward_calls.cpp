@@ -37,9 +37,9 @@ void cut_round(GAME_ROOT& root) {
 
 }  // namespace
 
-void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_REWARD_END() { open_tournament_reward_end(true); }
+void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_REWARD_END() { open_tournament_reward_end(); }
 
-void GAME_ROOT::open_tournament_reward_end(bool at_settling) {
+void GAME_ROOT::open_tournament_reward_end() {
   if (GLB_TOURNAMENT_GAME && find_named<BOTTOM_HUD_Actionphase>(*this)) cut_round(*this);
   close_screen<POPUP_TOURNAMENT_Prelevel>(*this);
   close_screen<POPUP_double_check_end_round_tourna>(*this);
@@ -47,8 +47,7 @@ void GAME_ROOT::open_tournament_reward_end(bool at_settling) {
   close_screen<POPUP_tournament_round_time_up>(*this);
   close_screen<POPUP_Tournament_round_pre_screen>(*this);
   close_screen<POPUP_Round_tournament_complete>(*this);
-  open_screen<POPUP_Tournament_reward_end>(
-      *this, WhenOpen::Reorder, [at_settling](POPUP_Tournament_reward_end& s) { s.at_settling = at_settling; });
+  open_screen<POPUP_Tournament_reward_end>(*this, WhenOpen::Reorder);
 }
 
 void GAME_ROOT::keep_pending_tournament_prize() {
@@ -65,10 +64,13 @@ void GAME_ROOT::save_settled_tournament() {
   SAVE_FAKE_LEADERBOARD();
 }
 
+// The emptied record and the cash that holds the prize now land together.
 void GAME_ROOT::collect_tournament_prize() {
+  StoreCommit commit(*services().stores);
   Store& store = services().stores->open(PENDING);
   store.clear();
   store.flush();
+  save_claimed_cash();
 }
 
 // At start-up: a prize settled but not collected opens its reward screen again, over the menu.
@@ -81,5 +83,5 @@ void GAME_ROOT::load_pending_tournament_prize() {
   GLB_TOURNAMENT_PRIZE_TO_GIVE = *prize;
   GLB_END_RANK_TOURNAMENT_PLAYER = stored::int_or(store.get("end_rank"), 0);
   GLB_END_SCORE_TOURNAMENT_PLAYER = stored::int_or(store.get("end_score"), 0);
-  after(reopen_delay_s, "load_pending_tournament_prize", [this] { open_tournament_reward_end(false); });
+  after(reopen_delay_s, "load_pending_tournament_prize", [this] { open_tournament_reward_end(); });
 }

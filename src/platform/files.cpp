@@ -65,29 +65,59 @@ int create_temporary(const std::string& path, std::string& tmp) {
 
 }  // namespace
 
-bool write_file_atomically(const std::string& path, const std::string& data) {
-  if (path.empty()) return false;
+std::optional<std::string> write_temporary(const std::string& path, const std::string& data) {
+  if (path.empty()) return std::nullopt;
   std::string tmp;
-  {
-    Fd out(create_temporary(path, tmp));
-    if (out.fd < 0) return false;
-    bool ok = write_all(out.fd, data) && fsync_retrying(out.fd) == 0;
-    ok = out.close_checked() && ok;
-    if (!ok) {
-      ::unlink(tmp.c_str());
-      return false;
-    }
-  }
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  Fd out(create_temporary(path, tmp));
+  if (out.fd < 0) return std::nullopt;
+  bool ok = write_all(out.fd, data) && fsync_retrying(out.fd) == 0;
+  ok = out.close_checked() && ok;
+  if (!ok) {
     ::unlink(tmp.c_str());
+    return std::nullopt;
+  }
+  return tmp;
+}
+
+void sync_folder(const std::string& folder) {
+  Fd dir(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.fd >= 0) fsync_retrying(dir.fd);
+}
+
+bool write_file_atomically(const std::string& path, const std::string& data) {
+  std::optional<std::string> tmp = write_temporary(path, data);
+  if (!tmp) return false;
+  if (::rename(tmp->c_str(), path.c_str()) != 0) {
+    ::unlink(tmp->c_str());
     return false;
   }
-  // Sync the folder so the rename itself survives a crash.
-  std::string folder = fs::path(path).parent_path().string();
-  if (folder.empty()) folder = ".";
-  Fd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (dir.fd >= 0) fsync_retrying(dir.fd);
+  sync_folder(fs::path(path).parent_path().string());
   return true;
+}
+
+bool is_temporary_name(std::string_view file_name) {
+  // NAME.tmp.PID.N: two runs of digits after the last ".tmp.".
+  const size_t at = file_name.rfind(".tmp.");
+  if (at == std::string_view::npos || at == 0) return false;
+  std::string_view tail = file_name.substr(at + 5);
+  const size_t dot = tail.find('.');
+  if (dot == std::string_view::npos || dot == 0 || dot + 1 == tail.size()) return false;
+  for (size_t i = 0; i < tail.size(); ++i)
+    if (i != dot && (tail[i] < '0' || tail[i] > '9')) return false;
+  return true;
+}
+
+bool make_private_folder(const std::string& folder) {
+  if (folder.empty()) return false;
+  std::error_code ec;
+  if (fs::is_directory(folder, ec)) return true;
+  const fs::path parent = fs::path(folder).parent_path();
+  if (!parent.empty() && parent != fs::path(folder) && !make_private_folder(parent.string())) return false;
+  if (::mkdir(folder.c_str(), 0700) == 0) {
+    ::chmod(folder.c_str(), 0700);  // the umask may have taken bits the mode asked for
+    return true;
+  }
+  return errno == EEXIST && fs::is_directory(folder, ec);
 }
 
 std::string free_aside_name(const std::string& base) {
@@ -123,6 +153,30 @@ std::optional<std::string> read_file(const std::string& path, size_t max_bytes) 
   return data;
 }
 
+namespace {
+
+void remove_temporaries_in(const std::string& folder) {
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code status_ec;
+    if (is_temporary_name(it->path().filename().string()) && !it->is_directory(status_ec))
+      fs::remove(it->path(), status_ec);
+  }
+}
+
+}  // namespace
+
+AppFiles::AppFiles(std::string folder) : folder_(std::move(folder)) {
+  if (folder_.empty()) return;
+  remove_temporaries_in(folder_);
+  std::error_code ec;
+  for (fs::directory_iterator it(folder_, ec), end; !ec && it != end; it.increment(ec)) {
+    std::error_code status_ec;
+    if (it->is_directory(status_ec) && !it->is_symlink(status_ec) && it->path().filename() != "stores")
+      remove_temporaries_in(it->path().string());
+  }
+}
+
 // A path inside the data folder: relative, no "..", no NUL. "." and empty parts are dropped.
 std::optional<std::string> AppFiles::resolve(const std::string& relative_path) const {
   if (relative_path.empty() || relative_path[0] == '/' || folder_.empty()) return std::nullopt;
@@ -152,9 +206,7 @@ std::optional<std::string> AppFiles::read_text(const std::string& relative_path)
 bool AppFiles::write_text(const std::string& relative_path, const std::string& utf8) const {
   std::optional<std::string> path = resolve(relative_path);
   if (!path) return false;
-  std::error_code ec;
-  fs::create_directories(fs::path(*path).parent_path(), ec);
-  if (ec) return false;
+  if (!make_private_folder(fs::path(*path).parent_path().string())) return false;
   return write_file_atomically(*path, utf8);
 }
 
@@ -164,12 +216,12 @@ bool AppFiles::exists(const std::string& relative_path) const {
   return path && fs::is_regular_file(*path, ec);
 }
 
+// The lock is taken on the folder itself, so no file in it (a link or a folder named ".lock")
+// can make it miss.
 bool lock_data_folder(const std::string& folder) {
-  std::error_code ec;
-  fs::create_directories(folder, ec);
-  const std::string path = folder + "/.lock";
-  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) return true;  // a folder that cannot hold a lock file: nothing to guard against
+  make_private_folder(folder);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;  // a folder that cannot be opened: nothing to guard against
   if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
     ::close(fd);
     return errno != EWOULDBLOCK;

@@ -1,5 +1,6 @@
 #include "platform/settings.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <new>
 #include <nlohmann/json.hpp>
@@ -28,7 +29,13 @@ void Settings::load_file(const std::string& path) {
   if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return;
   std::optional<std::string> text = read_file(path);
   if (!text) {
-    std::filesystem::rename(path, free_aside_name(path + ".bad"), ec);
+    const std::string aside = free_aside_name(path + ".bad");
+    std::filesystem::rename(path, aside, ec);
+    if (ec)
+      std::fprintf(stderr, "settings: %s is unreadable and could not be set aside; the defaults stand\n", path.c_str());
+    else
+      std::fprintf(stderr, "settings: %s is unreadable, set aside as %s; the defaults stand\n", path.c_str(),
+                   aside.c_str());
     return;
   }
   nlohmann::json j;

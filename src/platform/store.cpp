@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -212,11 +213,11 @@ bool decode_value(const json& j, StoreValue& out, int depth) {
 
 }  // namespace
 
-std::string encode(const std::map<std::string, StoreValue>& values) {
+std::string encode(const std::map<std::string, StoreValue>& values, bool compact) {
   json out = json::object();
   for (const auto& [key, value] : values) out[key] = encode_value(value);
   // Invalid UTF-8 in stored text is replaced rather than failing the whole write.
-  return out.dump(2, ' ', false, json::error_handler_t::replace) + "\n";
+  return out.dump(compact ? -1 : 2, ' ', false, json::error_handler_t::replace) + "\n";
 }
 
 bool decode(const std::string& text, std::map<std::string, StoreValue>& out) {
@@ -253,27 +254,26 @@ void set_store_write_failure_hook(std::function<void(const std::string&)> hook) 
   write_failure_hook() = std::move(hook);
 }
 
-bool Store::flush() {
-  if (path_.empty()) return false;
-  std::error_code ec;
-  fs::create_directories(fs::path(path_).parent_path(), ec);
-  bool ok = false;
-  try {
-    ok = write_file_atomically(path_, store_json::encode(values_));
-  } catch (const std::bad_alloc&) {
-    ok = false;
-  }
+void Stores::report_result(Store& store, bool ok) {
   if (ok) {
-    failure_reported_ = false;
+    store.failure_reported_ = false;
+    return;
+  }
+  if (store.failure_reported_) return;
+  store.failure_reported_ = true;
+  std::fprintf(stderr, "store %s: could not be saved; kept in memory and tried again at the next save\n",
+               store.name_.c_str());
+  if (auto& hook = write_failure_hook()) hook(store.name_);
+}
+
+bool Store::flush() {
+  if (path_.empty() || !owner_) return false;
+  if (owner_->commit_depth_ > 0) {
+    auto& pending = owner_->pending_;
+    if (std::find(pending.begin(), pending.end(), this) == pending.end()) pending.push_back(this);
     return true;
   }
-  if (!failure_reported_) {
-    failure_reported_ = true;
-    std::fprintf(stderr, "store %s: could not be saved; kept in memory and tried again at the next save\n",
-                 name_.c_str());
-    if (auto& hook = write_failure_hook()) hook(name_);
-  }
-  return false;
+  return owner_->write({this});
 }
 
 namespace {
@@ -292,6 +292,7 @@ Store& Stores::open(const std::string& name) {
   if (found != open_.end()) return *found->second;
 
   auto store = std::make_unique<Store>(name);
+  store->owner_ = this;
   const std::string stem = folder_ + "/" + file_stem(name);
   store->path_ = stem + ".json";
 

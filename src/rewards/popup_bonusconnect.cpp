@@ -85,6 +85,7 @@ void POPUP_bonusconnect::Call_Claim_reward_bonus_connect() {
   r->EMIT_PARTICLE_COIN_CONFETTI(st.stageWidth() / 2.0, st.stageHeight() / 4.0);
   r->Emit_Delicious_POWDER_FX();
   r->GLB_BONUS_CONNEXION_READY = false;
+  StoreCommit commit(*services().stores);  // the used step and its cash land together
   const int32_t day = std::clamp(r->GLB_connexion_day, 0, bonus::LAST_BONUS_STEP);
   if (day < static_cast<int32_t>(r->GLB_ARRAY_GAINS_BONUS_CONNECT.size()))
     r->GLB_CASH_AMOUNT += r->GLB_ARRAY_GAINS_BONUS_CONNECT[day];
@@ -94,6 +95,7 @@ void POPUP_bonusconnect::Call_Claim_reward_bonus_connect() {
   r->GLB_lastDate_BonusConnex_claimed = Date();
   r->GLB_connexion_day = day < bonus::LAST_BONUS_STEP ? day + 1 : 0;
   r->SAVE_LAST_CONNEXION_BONUS_INFOS();
+  r->save_claimed_cash();
   kill_popup_bonus_connec();
 }
 

@@ -63,8 +63,10 @@ void GAME_ROOT::onRewardedVideo_earned(const std::string& unit) {
   auto keep = self();
   GLB_TOTAL_ADS_REWARDED = add_int32(GLB_TOTAL_ADS_REWARDED, 1);
   if (unit == freecoins_unit) {
+    StoreCommit commit(*services().stores);  // the counted video and its coins land together
     if (auto* shop = find_screen<POPUP_IAP>(*this)) shop->Apply_Reward_video_ads();
     SO_SAVE_LEAVING_DATE();
+    save_claimed_cash();
   } else if (unit == clover_unit) {
     if (auto* time_up = find_screen<POPUP_Time_up_clover>(*this)) time_up->KILL();
     GLB_CLOVER_GAME_EXTEND = add_int32(GET_ADS_EXTEND_CLOVER_LAST_SESSION(), 1);

@@ -248,7 +248,8 @@ void POPUP_IAP::CHECK_IF_GIFT_REWARD() {
   }
 }
 
-// The claim is written at once with the cash it pays, so neither is lost to a kill.
+// The claim is written at once with the cash it pays, in one commit, so a kill keeps both or
+// neither.
 void POPUP_IAP::call_GIFTCOIN_REWARD() {
   press_feedback(gift_button_, 1, 1, feedback_from, feedback_seconds);
   CHECK_IF_GIFT_REWARD();
@@ -256,10 +257,13 @@ void POPUP_IAP::call_GIFTCOIN_REWARD() {
   if (!r || !GIFT_REWARD_READY) return;
   auto keep = self();
   GIFT_REWARD_READY = false;
-  r->GLB_Date_last_Deluxe_coin_offer = Date();
-  r->SAVE_INFO_SPECIAL_OFFER_DELUXE();
-  r->GLB_CASH_AMOUNT += r->GLB_GIFT_REWARD_AMOUNT;
-  r->save_after_grant();
+  {
+    StoreCommit commit(*services().stores);
+    r->GLB_Date_last_Deluxe_coin_offer = Date();
+    r->SAVE_INFO_SPECIAL_OFFER_DELUXE();
+    r->GLB_CASH_AMOUNT += r->GLB_GIFT_REWARD_AMOUNT;
+    r->save_after_grant();
+  }
   r->REFRESH_CASH_AMOUNT_DISPLAY();
   r->REFRESH_CREDITS_AMOUNT_DISPLAY();
   r->REFRESH_CASH_AMOUNT_MAIN_MENU_ONLY();

@@ -7,6 +7,7 @@
 #include "core/stores_names.h"
 #include "lobby/popup_all_best_classics.h"
 #include "platform/numbers.h"
+#include "platform/services.h"
 #include "rewards/popup_info_jackpot_piggy_clover.h"
 #include "services/popup_exclusive_starter_bis.h"
 #include "services/popup_iap.h"
@@ -130,9 +131,10 @@ void GAME_ROOT::ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id)
 
 // A grant is written at once, so a process killed right after it keeps what was granted: the
 // core values (cash, jokers, grant count, no-more-ads flag), the piggy content with the
-// statistics, the first-launch date and the unlock list. Each store is written as a deactivate
-// would write it, and only when this run holds it.
+// statistics, the first-launch date and the unlock list, in one commit. Each store is written
+// as a deactivate would write it, and only when this run holds it.
 void GAME_ROOT::save_after_grant() {
+  StoreCommit commit(*services().stores);
   if (store_in_hand(store_names::core_values)) SO_SAVE_RIZUZOR_VALUES();
   if (store_in_hand(store_names::stats)) SO_SAVE_STATS_STATUS();
   if (store_in_hand(store_names::first_launch)) SO_SAVE_DATE_FIRST_LAUNCH();

@@ -3,26 +3,18 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <string>
+
+#include "../support/run_game.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
 std::string run_game(const fs::path& script, const fs::path& data_dir) {
-  const std::string command = std::string(VP_BUILD_DIR) + "/videopoker --headless --script '" + script.string() +
-                              "' --data-dir '" + data_dir.string() + "'";
-  std::string out;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    std::array<char, 512> buffer{};
-    while (fgets(buffer.data(), buffer.size(), pipe)) out += buffer.data();
-    pclose(pipe);
-  }
-  return out;
+  return run_game_headless("--script '" + script.string() + "' --data-dir '" + data_dir.string() + "'").out;
 }
 
 class LaunchSeed : public ::testing::Test {

@@ -1,6 +1,7 @@
 // Odd things in the data folder: a pipe, a folder or a huge file in a store's place, a link
 // left where a temporary file goes, a store that cannot be written, a second game on the same
-// folder. None may hang, crash, write outside the folder or lose the values in memory.
+// folder, temporaries left by a kill, a umask that would open the folders to others. None may
+// hang, crash, write outside the folder or lose the values in memory.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -106,7 +107,10 @@ TEST_F(HostileFilesTest, SettingsFromAPipeOrAHugeFileKeepTheDefaults) {
   const std::string path = root + "/settings.json";
   ASSERT_EQ(mkfifo(path.c_str(), 0644), 0);
   Settings settings;
+  ::testing::internal::CaptureStderr();
   settings.load_file(path);
+  const std::string told = ::testing::internal::GetCapturedStderr();
+  EXPECT_NE(told.find("set aside"), std::string::npos) << told;  // the player learns why
   EXPECT_EQ(settings.get("probe_url"), "https://www.google.com/");
   EXPECT_TRUE(fs::exists(root + "/settings.json.bad"));
   std::ofstream(path) << "{\"terms_url\":\"" << std::string(MAX_READ_BYTES, 'x') << "\"}";
@@ -118,6 +122,40 @@ TEST_F(HostileFilesTest, OneGamePerDataFolder) {
   EXPECT_TRUE(lock_data_folder(root + "/data"));
   EXPECT_FALSE(lock_data_folder(root + "/data"));
   EXPECT_TRUE(lock_data_folder(root + "/other"));
+  // Whatever stands at ".lock" (a link, a folder), the second game is still kept out.
+  fs::create_directories(root + "/linked");
+  fs::create_symlink(root + "/elsewhere", root + "/linked/.lock");
+  fs::create_directories(root + "/folder/.lock");
+  for (const std::string& data : {root + "/linked", root + "/folder"}) {
+    EXPECT_TRUE(lock_data_folder(data)) << data;
+    EXPECT_FALSE(lock_data_folder(data)) << data;
+  }
+}
+
+TEST_F(HostileFilesTest, FoldersAreTheOwnersAloneWhateverTheUmask) {
+  for (mode_t mask : {mode_t{0}, mode_t{022}, mode_t{0777}}) {
+    const mode_t before = ::umask(mask);
+    const std::string data = root + "/data" + std::to_string(mask);
+    Stores stores(data + "/stores");
+    stores.open("Core").set("Cash_amount", 1800.0);
+    EXPECT_TRUE(stores.open("Core").flush());
+    EXPECT_TRUE(AppFiles(data).write_text("Preferences/version.txt", "1.4.0"));
+    ::umask(before);
+    for (const std::string& made : {data, data + "/stores", data + "/Preferences"})
+      EXPECT_EQ(fs::status(made).permissions() & fs::perms::all, fs::perms::owner_all) << made << " umask " << mask;
+  }
+}
+
+TEST_F(HostileFilesTest, TemporariesLeftInTheDataFolderAreRemovedButNotTheStoresOwn) {
+  fs::create_directories(root + "/Preferences");
+  for (const char* name : {"Preferences/version.txt.tmp.12.3", "window.json.tmp.4.5", "stores/Core.json.tmp.6.7"})
+    std::ofstream(root + "/" + name) << "half";
+  std::ofstream(root + "/Preferences/version.txt.tmp.notes") << "kept: not a temporary's name";
+  AppFiles files(root);
+  EXPECT_FALSE(fs::exists(root + "/Preferences/version.txt.tmp.12.3"));
+  EXPECT_FALSE(fs::exists(root + "/window.json.tmp.4.5"));
+  EXPECT_TRUE(fs::exists(root + "/stores/Core.json.tmp.6.7"));  // a commit may still need it
+  EXPECT_TRUE(fs::exists(root + "/Preferences/version.txt.tmp.notes"));
 }
 
 }  // namespace

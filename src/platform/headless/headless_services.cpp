@@ -1,5 +1,4 @@
-#include <filesystem>
-
+#include "platform/files.h"
 #include "platform/notifications_sim.h"
 #include "platform/services.h"
 
@@ -7,8 +6,7 @@ Services& install_headless_services(const std::string& data_dir, double start_ms
   // Installed before its parts are made, so that anything built below already sees it.
   Services* s = &install_services(std::make_unique<Services>());
   s->data_dir = data_dir;
-  std::error_code ec;
-  std::filesystem::create_directories(data_dir, ec);
+  make_private_folder(data_dir);  // the player's progress is for the player's eyes only
 
   auto clock = std::make_unique<ManualClock>(s->scheduler, start_ms);
   s->manual_clock = clock.get();

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -467,6 +468,21 @@ private:
 
 }  // namespace
 
+namespace {
+
+// A hang-up (the terminal closed) or a quit from the keyboard saves and quits as SIGTERM does:
+// it is passed on as SIGTERM, which SDL turns into a quit event at the next pump.
+void quit_as_terminate(int) { ::raise(SIGTERM); }
+
+void save_and_quit_on_hangup() {
+  struct sigaction action {};
+  action.sa_handler = quit_as_terminate;
+  sigemptyset(&action.sa_mask);
+  for (int signal_number : {SIGHUP, SIGQUIT}) ::sigaction(signal_number, &action, nullptr);
+}
+
+}  // namespace
+
 int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& options) {
   // Pictures, textures and frame buffers are large blocks made and freed as screens come and
   // go: taken from the system one by one, they go back to it when freed, instead of staying
@@ -480,6 +496,7 @@ int run_desktop(Services& s, std::function<void()> boot, const DesktopOptions& o
     std::fprintf(stderr, "desktop: no video: %s\n", SDL_GetError());
     return 1;
   }
+  save_and_quit_on_hangup();
   int status = 0;
   {
     start_mark("video: started");
