@@ -411,7 +411,6 @@ public:
   bool Launch_Branding_screen();
   void Kill_Main_loading_screen();
   void Kill_Branding_screen();
-  void Construct_Terms_service_FTUX();
   // Layout by device ratio and the play background.
   void RATIO_DEVICE();
   void apply_ratio_rule();
@@ -437,7 +436,6 @@ public:
   int32_t start_probe(bool at_boot);
   void stop_probe(int32_t probe);
   // Debug overlay toggle.
-  void Open_Setting_popup();
   void Show_cheat_debug();
   void Hide_cheat_debug();
   void CONSTRUCT_POPUP_HACK_CARD();  // the cheat panel, from the settings' close in debug mode
@@ -548,6 +546,12 @@ public:
   void PlaySound_double_proposal();
   void PlaySoundFX_reward_coin();
   void PlaySound_little_coin_collect();
+  void PlaySound_woow_tie();
+  void PlaySound_win_card_higher();
+  void PlaySound_Applause_x3();
+  void PlaySound_Applause_x4();
+  void PlaySound_loose();
+  void PlaySound_Oh_Nooo();
 
   // ==== Methods: the hand: deal, draw, evaluation, results, double-up (src/hand) ====
   // The hand fields as the pure engine sees them.
@@ -596,24 +600,45 @@ public:
   void REFRESH_BTNS_HUD_AFTER_DRAW_DOUBLE(int32_t outcome);
   void PROCESS_END_LOSE_DOUBLE_PHASE();
   void close_popup_joker_doubleup();  // its kill, when the joker rescue is open
-  // Calls of the double-up defined with their owners (the play screen, the sounds, the shop's
-  // grants).
-  void LoadSprite_double_up_card(const std::string& suit, const std::string& rank, int32_t slot);
-  void Emit_Delicious_POWDER_FX();
-  void Emit_Sparkling_Screen_FX();
-  void PlaySound_woow_tie();
-  void PlaySound_win_card_higher();
-  void PlaySound_Applause_x3();
-  void PlaySound_Applause_x4();
-  void PlaySound_loose();
-  void PlaySound_Oh_Nooo();
-  void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
   void RESULTS_GAMEPLAY_LUCKY_CLOVER(const engine::Evaluation& hand);
   void pay_lucky_clover_win(double pay, int32_t row);  // a won final hand of the clover game
   void pay_tournament_win(double pay, int32_t row);    // root_results_tournament.cpp
   void RESULTS_GAMEPLAY_TOURNAMENT(const engine::Evaluation& hand);
-  // What the engine and the wallet show on the play screen and the main menu (defined by the
-  // play screen and the lobby).
+
+  // ==== Methods: play screen and effects (src/table) ====
+  // Called by start-up and the lobby road.
+  void Bounce_motion_effect(DisplayObject* target);
+  void CALL_KILL_INFO_BOX_OVERLAY();
+  void trigger_particle_touch(PointerEvent& event);
+  // The particle effects not listed with their callers above (particle_emitters_calls.cpp,
+  // particles_touch.cpp): each adds one new effect on top of the root's children.
+  void Emit_Circle_explod_TOUCH(double x, double y);
+  void Emit_particle_trail_Star(double x, double y);  // a sparkle ball from (x, y) past the right edge
+  void close_bottom_HUD_Actionphase();                // the bar's kill
+  // Screen constructors, each defined in its screen's folder: each opens its screen
+  // under its display name unless a child of that name exists.
+  void CONSTRUCT_POPUP_JOKER_DOUBLEUP();
+  void CONSTRUCTOR_PAN_BOTTOM_HUD_ACTIONPHASE();
+  void CONSTRUCTOR_INFO_BOX_RESULT();
+  void CONSTRUCTOR_INFO_BOX_WIN();
+  void PLAY_ANIM_event_x5(int32_t n);
+  // The play-screen launcher, the card board's placing and the pay-table calls of the bar and
+  // the launcher.
+  void ACTION_PHASE_LAUNCHER_GAMEPLAY();
+  void REFRESH_POSITION_ELEMENTS();
+  void REMOVEALL_TABLE_INFO_REWARDS();
+  void CONSTRUCT_TABLE_INFO_REWARDS();
+  void CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT();
+  void move_selected_bet_column(double coins);  // "flat_shape_selected_bet" over that coins column
+  // Pieces of the pay table. The two mode clocks are the modes' classes; the table builds them
+  // through these.
+  void CONSTRUCT_FLAT_COLOR_SHAPE_BET();
+  void CONSTRUCT_JACKPOT_BLOCK();
+  void CONSTRUCT_TOURNAMENT_CLOCK_BLOCK();
+  void Construct_POPUP_GAIN_JACKPOT(double amount_won);  // the jackpot screen showing the amount won
+  void LoadSprite_double_up_card(const std::string& suit, const std::string& rank, int32_t slot);
+  void Emit_Delicious_POWDER_FX();
+  void Emit_Sparkling_Screen_FX();
   void LoadSprite_cards_back(int32_t slot);
   void LoadSprite_item(const std::string& suit, const std::string& rank, int32_t slot);
   void REMOVE_CARDS_NOT_LOCKED();
@@ -641,65 +666,8 @@ public:
   void Emit_topping_confetti_velvo_fx(double x, double y);
   void CONSTRUCT_BLOCK_notif_coin_win(int64_t amount);
   void Construct_POPUP_GAIN_JACKPOT();
-  void update_gauge_posing(DisplayObject& gauge);         // the gauge's UPDATE_GAUGE_POSING
-  void apply_bar_button_states();                         // the bar's five CHECK_..._STATUS_TO_APPLY
-  void update_main_menu_cash_gauge(DisplayObject& menu);  // the main menu's UPDATE_cash_gauge
-
-  // ==== Methods: play screen and effects (src/table) ====
-  // Called by start-up and the lobby road.
-  void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
-  void Bounce_motion_effect(DisplayObject* target);
-  void CALL_KILL_INFO_BOX_OVERLAY();
-  void trigger_particle_touch(PointerEvent& event);
-  // The particle effects not listed with their callers above (particle_emitters_calls.cpp,
-  // particles_touch.cpp): each adds one new effect on top of the root's children.
-  void Emit_Circle_explod_TOUCH(double x, double y);
-  void Emit_particle_trail_Star(double x, double y);  // a sparkle ball from (x, y) past the right edge
-  void close_bottom_HUD_Actionphase();                // the bar's kill
-  // Screen constructors, each defined in its screen's folder: each opens its screen
-  // under its display name unless a child of that name exists.
-  void CONSTRUCT_POPUP_IAP();
-  void CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
-  void CONSTRUCT_POPUP_JOKER_DOUBLEUP();
-  void CONSTRUCT_POPUP_JOKER_IAP();
-  void CONSTRUCT_POPUP_BONUS_CONNECTION();
-  void CONSTRUCT_POPUP_Rateme();
-  void Construct_POPUP_MISSING_COINS_INFO();
-  void Construct_POPUP_EXCLUSIVE_STARTER();
-  void CONSTRUCT_Popup_info_flash_piggy();
-  void CONSTRUCT_Popup_INFO_FLASH_Clover();
-  void CONSTRUCT_popup_Warning_drawing_card();
-  void CONSTRUCT_popup_info_clover_needed();
-  void CONSTRUCT_Popup_Stats_mission();
-  void CONSTRUCT_popup_Time_up_clover();
-  void CONSTRUCT_popup_info_jackpot_piggy_clover();
-  void CONSTRUCT_popup_info_bet_clover();
-  void CONSTRUCT_POPUP_GIFT_INFO();
-  void Construct_POPUP_GAIN_WB(double coins);
-  void CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO();
-  void Construct_loading_circle_anim(int32_t seconds, const std::string& message);
-  void Construct_Popup_IAP_purchased_notif(const std::string& text, const std::string& icon);
-  void CONSTRUCTOR_PAN_BOTTOM_HUD_ACTIONPHASE();
-  void CONSTRUCTOR_INFO_BOX_RESULT();
-  void CONSTRUCTOR_INFO_BOX_WIN();
-  void PLAY_ANIM_event_x5(int32_t n);
-  void call_info_jackpot_piggy_clover(PointerEvent& event);
-  // The play-screen launcher, the card board's placing and the pay-table calls of the bar and
-  // the launcher.
-  void ACTION_PHASE_LAUNCHER_GAMEPLAY();
-  void REFRESH_POSITION_ELEMENTS();
-  void REMOVEALL_TABLE_INFO_REWARDS();
-  void CONSTRUCT_TABLE_INFO_REWARDS();
-  void CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT();
-  void move_selected_bet_column(double coins);  // "flat_shape_selected_bet" over that coins column
-  // Pieces of the pay table. The two mode clocks are the modes' classes; the table builds them
-  // through these.
-  void CONSTRUCT_FLAT_COLOR_SHAPE_BET();
-  void CONSTRUCT_JACKPOT_BLOCK();
-  void CONSTRUCT_TOURNAMENT_CLOCK_BLOCK();
-  DisplayPtr create_clover_game_clock();
-  DisplayPtr create_tournament_game_clock();
-  void Construct_POPUP_GAIN_JACKPOT(double amount_won);  // the jackpot screen showing the amount won
+  void update_gauge_posing(DisplayObject& gauge);  // the gauge's UPDATE_GAUGE_POSING
+  void apply_bar_button_states();                  // the bar's five CHECK_..._STATUS_TO_APPLY
 
   // ==== Methods: lobby and player profile (src/lobby) ====
   // Screens that start-up and the settings button open;
@@ -713,9 +681,10 @@ public:
   void UPDATE_GLOBAL_AVATAR_PICS(const std::string& symbol);
   void UPDATE_NAME_AVATAR();
   // What the main menu asks of later subsystems, defined in their folders (rewards and modes).
-  void INIT_DAILY_GAME_NOTIF_UNLOCKED();
-  void CONSTRUCT_POPUP_SECTION_COLLECTION();
-  void GENERATE_FAKE_LEADERBOARD();
+  void Construct_Terms_service_FTUX();
+  void Open_Setting_popup();
+  void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
+  void update_main_menu_cash_gauge(DisplayObject& menu);  // the main menu's UPDATE_cash_gauge
 
   // ==== Methods: rewards, collections and bonuses (src/rewards) ====
   // Loaded at start-up.
@@ -741,6 +710,15 @@ public:
   void CONSTRUCT_POPUP_BACKCARDS_COLLECTION();
   void CONSTRUCT_POPUP_BACKGROUND_COLLECTION();
   void CONSTRUCT_POPUP_PACKOFCARDS_COLLECTION();
+  void CONSTRUCT_POPUP_BONUS_CONNECTION();
+  void CONSTRUCT_Popup_info_flash_piggy();
+  void CONSTRUCT_Popup_Stats_mission();
+  void CONSTRUCT_popup_info_jackpot_piggy_clover();
+  void CONSTRUCT_POPUP_GIFT_INFO();
+  void Construct_POPUP_GAIN_WB(double coins);
+  void call_info_jackpot_piggy_clover(PointerEvent& event);
+  void INIT_DAILY_GAME_NOTIF_UNLOCKED();
+  void CONSTRUCT_POPUP_SECTION_COLLECTION();
 
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
   // The generated opponents, loaded at start-up and saved, and their score moves.
@@ -777,12 +755,19 @@ public:
   void CALL_KILL_TOURNAMENT_ROUND_TIMER();
   void start_tournament_round();  // the paying screens' round start
   void end_tournament_round();    // the round-end screens' call_quit_tournament
-  // The tournament's analytics event, empty until it lands (tournament_outside_calls.cpp).
-  void SEND_AMPLITUDE_TOURNAMENT_DATA();
 
   // Lucky-clover game: a new run of the clock after a paid extension,
   // asked for by the time-up screen and the rewarded video's reward.
   void CALL_TIME_EXTENDED_CLOVER_GAME();
+  void CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
+  void CONSTRUCT_Popup_INFO_FLASH_Clover();
+  void CONSTRUCT_popup_Warning_drawing_card();
+  void CONSTRUCT_popup_info_clover_needed();
+  void CONSTRUCT_popup_Time_up_clover();
+  void CONSTRUCT_popup_info_bet_clover();
+  DisplayPtr create_clover_game_clock();
+  DisplayPtr create_tournament_game_clock();
+  void GENERATE_FAKE_LEADERBOARD();
 
   // ==== Methods: shop, ads and outside services (src/services) ====
   // Shop catalogue, ads, notifications, analytics and rating, started by start-up.
@@ -815,6 +800,17 @@ public:
   // Runs a re-order of the layers and then puts the ad-break overlay back on top, with only
   // the no-more-ads notice over it.
   void keep_ad_break_on_top(const std::function<void()>& reorder);
+  void ONPURCHASE_APPROVED_DELIVER_GOODS(const std::string& product_id);  // a product's grant
+  void CONSTRUCT_POPUP_JOKER_IAP();
+  void CONSTRUCT_POPUP_Rateme();
+  void Construct_POPUP_MISSING_COINS_INFO();
+  void Construct_POPUP_EXCLUSIVE_STARTER();
+  void CONSTRUCTOR_POPUP_NO_MORE_ADS_INFO();
+  void Construct_loading_circle_anim(int32_t seconds, const std::string& message);
+  void Construct_Popup_IAP_purchased_notif(const std::string& text, const std::string& icon);
+  void CONSTRUCT_POPUP_IAP();
+  // The tournament's analytics event.
+  void SEND_AMPLITUDE_TOURNAMENT_DATA();
 
   // ==== Methods: read off the list of every screen (src/game) ====
   // The layer order: the play screen's pieces and the screens by their LAYER, bottom first.

@@ -70,7 +70,7 @@ void popup_app_presentation_slides::setup() {
     }
   if (DisplayObject* terms = getChildByName("popup_term_service_FTUX")) terms->visible = true;
   if (DisplayObject* consent = getChildByName("popup_ads_consent_FTUX")) consent->visible = false;
-  on_release(part("popup_term_service_FTUX/btn_accept_terms"), [this] { Term_of_service_accepted(); });
+  on_release(need("popup_term_service_FTUX/btn_accept_terms"), [this] { Term_of_service_accepted(); });
 }
 
 // The consent stays as stored: the player was asked nothing about ads. A tap during the bounce

@@ -3,6 +3,7 @@
 // own guard for direct calls), so a launch, a clover charge or a close happens once.
 #include "core/game_root.h"
 #include "lobby/popup_gameplay_selector.h"
+#include "lobby/profil_avatar_user_widget.h"
 #include "modes/tournament_gameplay_menu.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
@@ -18,28 +19,28 @@ constexpr int32_t clover_game_price = 300;
 void POPUP_gameplay_selector::wire_controls() {
   const Feedback bounce = Feedback::Bounce;
   on_tap(
-      part("UI_box/btn_jack_or_better"), [this] { launch_AP_Jack_or_better(); }, bounce);
+      need("UI_box/btn_jack_or_better"), [this] { launch_AP_Jack_or_better(); }, bounce);
   on_tap(
-      part("UI_box/btn_deuces_wild"), [this] { launch_AP_DEUCES_WILD(); }, bounce);
+      need("UI_box/btn_deuces_wild"), [this] { launch_AP_DEUCES_WILD(); }, bounce);
   on_tap(
-      part("UI_box/btn_lucky_clover"), [this] { launch_AP_LUCKY_CLOVER_GAME(); }, bounce);
+      need("UI_box/btn_lucky_clover"), [this] { launch_AP_LUCKY_CLOVER_GAME(); }, bounce);
   on_tap(
-      part("UI_box/btn_tournament"), [this] { launch_Popup_Tournament(); }, bounce);
+      need("UI_box/btn_tournament"), [this] { launch_Popup_Tournament(); }, bounce);
   on_tap(
-      part("UI_box/btn_all_classics"), [this] { launch_Popup_all_classics(); }, bounce);
+      need("UI_box/btn_all_classics"), [this] { launch_Popup_all_classics(); }, bounce);
   on_release(
-      part("BOX_Cash_Gauge_MM/BTN_IAP"), [this] { Call_IAP_CONSTRUCTOR(); }, bounce);
+      need("BOX_Cash_Gauge_MM/BTN_IAP"), [this] { Call_IAP_CONSTRUCTOR(); }, bounce);
   on_release(
-      part("BTN_gift_coin"), [this] { Call_IAP_CONSTRUCTOR(); }, bounce);
+      need("BTN_gift_coin"), [this] { Call_IAP_CONSTRUCTOR(); }, bounce);
   on_release(
-      part("BTN_COLLECTION"), [this] { Call_MY_COLLECTION(); }, bounce);
+      need("BTN_COLLECTION"), [this] { Call_MY_COLLECTION(); }, bounce);
   on_release(
-      part("BTN_bonus_connect"), [this] { Call_BONUS_CONNECTION_CONSTRUCTOR(); }, bounce);
-  on_tap(part("BTN_piggy_bank"), [this] { Call_IAP_PIGGY(); });
+      need("BTN_bonus_connect"), [this] { Call_BONUS_CONNECTION_CONSTRUCTOR(); }, bounce);
+  on_tap(need("BTN_piggy_bank"), [this] { Call_IAP_PIGGY(); });
   on_tap(
-      part("BTN_Settings"), [this] { Call_Open_Setting_popup(); }, bounce);
+      need("BTN_Settings"), [this] { Call_Open_Setting_popup(); }, bounce);
   on_tap(
-      part("BTN_Widget_avatar"), [this] { Call_popup_user_profil(); }, bounce);
+      need(std::string(profil_avatar_user_widget_563::DISPLAY_NAME)), [this] { Call_popup_user_profil(); }, bounce);
 }
 
 // ---- game launches ----

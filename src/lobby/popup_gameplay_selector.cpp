@@ -100,10 +100,12 @@ void POPUP_gameplay_selector::place_background() {
   bg->x = (st.stageWidth() - (r ? r->MASTER_REZ_W : 1136) * dr) / 2;
   bg->y = r && r->NATIVE_RATIO > 2 ? r->OFFSET_LONG_PHONE / 2 : 0;
   addChild(bg);
-  for (const char* name :
-       {"Logo_Horirontal", "UI_box", "Bottom_band", "BTN_gift_coin", "BTN_COLLECTION", "BTN_bonus_connect",
-        "BTN_piggy_bank", "BOX_Cash_Gauge_MM", "BTN_Settings", "BTN_Widget_avatar"})
-    if (DisplayObject* piece = getChildByName(name)) setChildIndex(piece, numChildren() - 1);
+  for (std::string_view name :
+       {std::string_view("Logo_Horirontal"), std::string_view("UI_box"), std::string_view("Bottom_band"),
+        std::string_view("BTN_gift_coin"), std::string_view("BTN_COLLECTION"), std::string_view("BTN_bonus_connect"),
+        std::string_view("BTN_piggy_bank"), std::string_view("BOX_Cash_Gauge_MM"), std::string_view("BTN_Settings"),
+        profil_avatar_user_widget_563::DISPLAY_NAME})
+    if (DisplayObject* piece = getChildByName(std::string(name))) setChildIndex(piece, numChildren() - 1);
 }
 
 // Logo top centre, gift top right, avatar top left, the box in the middle; the band along the
@@ -113,7 +115,7 @@ void POPUP_gameplay_selector::lay_out() {
   const double w = st.stageWidth(), h = st.stageHeight();
   const double dr = device_ratio();
   const double m = margin * dr;
-  auto scaled = [this, dr](const char* name) {
+  auto scaled = [this, dr](const std::string& name) {
     DisplayObject* p = getChildByName(name);
     if (p) p->scaleX = p->scaleY = dr;
     return p;
@@ -126,7 +128,7 @@ void POPUP_gameplay_selector::lay_out() {
     gift->x = w - m - gift->width() / 2;
     gift->y = m + gift->height() / 2;
   }
-  if (DisplayObject* avatar = scaled("BTN_Widget_avatar")) {
+  if (DisplayObject* avatar = scaled(std::string(profil_avatar_user_widget_563::DISPLAY_NAME))) {
     avatar->x = m + avatar->width() / 2;
     avatar->y = m + avatar->height() / 2;
   }

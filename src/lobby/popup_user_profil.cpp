@@ -57,7 +57,7 @@ void POPUP_user_profil::load_sprite_avatar(const std::string& symbol) {
 void POPUP_user_profil::load_update_name_avatar() {
   GAME_ROOT* r = root();
   if (!r) return;
-  if (auto* name = dynamic_cast<TextField*>(part("UI_box/tf_name_avatar_txt"))) name->text(r->GLB_NAME_AVATAR);
+  if (auto* name = need<TextField>("UI_box/tf_name_avatar_txt")) name->text(r->GLB_NAME_AVATAR);
 }
 
 void POPUP_user_profil::call_popup_avatar() {

@@ -62,7 +62,7 @@ void POPUP_IAP::setup() {
   if (r)
     set_text(need<TextField>("BG_IAP_UIBOX/BTN_video_ads/coin_ad_reward_txt"),
              number_to_text(r->GLB_ADS_REWARD_AMOUNT));
-  on_tap(part("BG_IAP_UIBOX/BTN_no_more_ads"), [this] { call_nomore_ads_info(); });
+  on_tap(need("BG_IAP_UIBOX/BTN_no_more_ads"), [this] { call_nomore_ads_info(); });
   on_tap(girl_, [this] { hide_show_girl(); });
   on_tap(video_button_, [this] { call_VIDEO_REWARD(); });
   on_tap(gift_button_, [this] { call_GIFTCOIN_REWARD(); });

@@ -17,8 +17,7 @@ double POPUP_Box_info_overlay::card_row_y() const {
 }
 
 void POPUP_Box_info_overlay::setup() {
-  if (auto* text = dynamic_cast<TextField*>(part("UI_box/info_box_txt")); text && !box_info_txt.empty())
-    text->text(box_info_txt);
+  if (auto* text = need<TextField>("UI_box/info_box_txt"); text && !box_info_txt.empty()) text->text(box_info_txt);
   DisplayObject* box = layout_box();
   box->y = card_row_y();
   box->alpha = 0;

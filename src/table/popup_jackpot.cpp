@@ -11,7 +11,7 @@ void POPUP_jackpot::setup() {
   double shown = Amount_won;
   if (!std::isfinite(shown))
     if (GAME_ROOT* r = root()) shown = r->GLB_JACKPOT_AMOUNT;
-  if (auto* amount = dynamic_cast<TextField*>(part("UI_box/coin_amount_txt")))
+  if (auto* amount = need<TextField>("UI_box/coin_amount_txt"))
     amount->text(number_to_text(round_half_up(std::isfinite(shown) ? shown : 0)));
   // The box slides up from the stage bottom to the centre.
   if (DisplayObject* box = getChildByName("UI_box")) {

@@ -26,19 +26,20 @@ void POPUP_joker_doubleup::setup() {
   }
 
   const bool owns_joker = r && r->GLB_JOKER_SC_AMOUNT >= 1;
-  if (DisplayObject* owned = part("UI_box/JOKER_COST_BOX_SC")) owned->visible = owns_joker;
-  if (DisplayObject* price = part("UI_box/JOKER_COST_BOX_HC")) price->visible = !owns_joker;
+  if (DisplayObject* owned = need("UI_box/JOKER_COST_BOX_SC")) owned->visible = owns_joker;
+  if (DisplayObject* price = need("UI_box/JOKER_COST_BOX_HC")) price->visible = !owns_joker;
   if (!owns_joker && r)
-    if (auto* label = dynamic_cast<TextField*>(part("UI_box/JOKER_COST_BOX_HC/Subtitle_pricing_txt")))
+    if (auto* label = need<TextField>("UI_box/JOKER_COST_BOX_HC/Subtitle_pricing_txt"))
       label->text("Cost : " + r->GLB_Currency_symbol + r->GLB_JOKER_SC1_IAP_price);
 
-  on_tap(part("UI_box/BTN_pay"), [this] { Call_Pay_joker(); });
+  pay_ = need("UI_box/BTN_pay");
+  on_tap(pay_, [this] { Call_Pay_joker(); });
 }
 
 void POPUP_joker_doubleup::Call_Pay_joker() {
   GAME_ROOT* r = root();
   if (closing() || !r) return;
-  press_feedback(part("UI_box/BTN_pay"), 1, 1, 0.5, 0.4);
+  press_feedback(pay_, 1, 1, 0.5, 0.4);
   if (r->GLB_JOKER_SC_AMOUNT >= 1) {
     auto keep = self();
     r->GLB_JOKER_SC_AMOUNT -= 1;

@@ -24,4 +24,7 @@ public:
   void kill();
 
   static constexpr const char* single_joker_product = "id_iap_joker_sc1";
+
+private:
+  DisplayObject* pay_ = nullptr;
 };

@@ -1,0 +1,58 @@
+// The root's declaration as a map: each method is declared in the group of the folder that
+// defines it ("==== Methods: ... (src/FOLDER) ====" in core/game_root.h).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Method name -> the folder of the group it is declared in.
+std::map<std::string, std::string> declared_groups() {
+  std::map<std::string, std::string> groups;
+  std::ifstream in(fs::path(VP_SOURCE_DIR) / "src/core/game_root.h");
+  const std::regex banner(R"(^\s*// ==== (Methods|Fields).*?(?:\(src/([a-z]+)\))? ====)");
+  const std::regex method(R"(^\s+(?:static |virtual )?[A-Za-z_:<>,*& 0-9]*?[\s*&]([A-Za-z_0-9]+)\()");
+  std::string group;
+  std::smatch m;
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_search(line, m, banner)) {
+      group = m[1] == "Methods" ? std::string(m[2]) : std::string();
+      continue;
+    }
+    if (group.empty() || line.find("//") < line.find_first_not_of(' ')) continue;
+    if (line.rfind("  //", 0) == 0) continue;
+    if (std::regex_search(line, m, method)) groups.emplace(m[1], group);
+  }
+  return groups;
+}
+
+TEST(RootMap, EveryMethodIsDefinedInTheFolderOfItsGroup) {
+  const std::map<std::string, std::string> groups = declared_groups();
+  ASSERT_GT(groups.size(), 300u);
+  const std::regex definition(R"(^[^/]*?\bGAME_ROOT::(~?[A-Za-z_0-9]+)\s*\()");
+  std::smatch m;
+  int checked = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(VP_SOURCE_DIR) / "src")) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string folder = entry.path().parent_path().filename().string();
+    std::ifstream in(entry.path());
+    for (std::string line; std::getline(in, line);) {
+      if (!std::regex_search(line, m, definition)) continue;
+      auto it = groups.find(m[1]);
+      if (it == groups.end()) continue;  // declared above the groups: the root's own (core)
+      ++checked;
+      EXPECT_EQ(it->second, folder) << "GAME_ROOT::" << m[1] << " is defined in " << entry.path().filename()
+                                    << " but declared in the group of src/" << it->second;
+    }
+  }
+  EXPECT_GT(checked, 300);
+}
+
+}  // namespace
