@@ -130,19 +130,21 @@ def notice(cls, art, title, lines):
 
 
 def time_up():
-    bw, bh = 600, 300
+    """The box keeps a band along its bottom edge for the two buttons, which the screen raises
+    into it (their centres 56 above the box's bottom edge)."""
+    bw, bh = 600, 420
     box = modal_box(bw, bh) + [
         pic("title", "clover_time_up_title.svg", -210, -bh / 2 + 14, 420, 110, mouseEnabled=False),
-        label(-bw / 2 + 30, 0, bw - 60, 22, "Your Lucky Clover game is over.", WHITE, name="message1"),
-        label(-bw / 2 + 30, 36, bw - 60, 19, "Watch a video to play on with more time,", "#D8FF9A", name="message2"),
-        label(-bw / 2 + 30, 64, bw - 60, 19, "or go back to the lobby with your winnings.", "#D8FF9A", name="message3"),
-        pic("hat", "clover_hat.svg", bw / 2 - 110, bh / 2 - 80, 96, 67, mouseEnabled=False),
+        label(-bw / 2 + 30, -64, bw - 60, 22, "Your Lucky Clover game is over.", WHITE, name="message1"),
+        label(-bw / 2 + 30, -28, bw - 60, 19, "Watch a video to play on with more time,", "#D8FF9A", name="message2"),
+        label(-bw / 2 + 30, 0, bw - 60, 19, "or go back to the lobby with your winnings.", "#D8FF9A", name="message3"),
+        pic("hat", "clover_hat.svg", -48, 30, 96, 67, mouseEnabled=False),
     ]
     return sym(W, H, (0, 0), cls="POPUP_Time_up_clover", children=[
         backdrop(),
-        sprite("UI_box", W / 2, H / 2 - 40, box),
-        inst("Btn_go_to_lobby", "CLV_btn_go_to_lobby", W / 2 - 130, H - 60),
-        inst("Btn_watch_an_ad", "CLV_btn_watch_an_ad", W / 2 + 130, H - 60),
+        sprite("UI_box", W / 2, H / 2, box),
+        inst("Btn_go_to_lobby", "CLV_btn_go_to_lobby", W / 2 - 144, H / 2 + bh / 2 - 56),
+        inst("Btn_watch_an_ad", "CLV_btn_watch_an_ad", W / 2 + 144, H / 2 + bh / 2 - 56),
     ])
 
 

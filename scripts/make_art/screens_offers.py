@@ -22,16 +22,24 @@ def arrow(n):
         label(196, 0, 100, 18, "$" + AMOUNTS[n - 1], GOLD_TEXT, align="left")], mouseEnabled=False)
 
 
+def day_cell(k):
+    """Cell k of the gauge's fill, from the top, in the lower half of the gauge."""
+    step_h = GAUGE_H / 7
+    return box("fill_%d" % (k + 1), 2, GAUGE_H + step_h * k + 2, GAUGE_W - 4, step_h - 4, "#F2C640", 1.0, radius=10,
+               line={"width": 1.5, "color": "#FFF3A6", "alpha": 0.8})
+
+
 def bonus_box():
     kids = modal_box(BOX_W, BOX_H, "DAILY BONUS") + [
         label(-BOX_W / 2 + 20, -140, BOX_W - 40, 17, "Come back every day: the bonus grows!", WHITE),
         pic("track", "track_%dx%d.svg" % (GAUGE_W + 4, GAUGE_H + 4), GAUGE_X - 2, GAUGE_TOP - 2,
             GAUGE_W + 4, GAUGE_H + 4, mouseEnabled=False),
         box("mask_gauge", GAUGE_X, GAUGE_TOP, GAUGE_W, GAUGE_H),
-        # The gauge hangs below its origin: an empty upper half, the gold fill in the lower half.
-        sprite("Gauge_yellow", GAUGE_X, GAUGE_TOP - GAUGE_H, [
-            box("fill", 0, GAUGE_H, GAUGE_W, GAUGE_H, "#F2C640", 1.0, radius=6, line={"width": 1.5, "color": "#FFF3A6", "alpha": 0.8})],
-            mouseEnabled=False),
+        # The gauge hangs below its origin: an empty upper half, the gold fill in the lower half,
+        # one lit cell a day. The code moves it up by whole sevenths of the mask, so the mask
+        # cuts it between two cells, and each cell's rounded corners keep inside the track's
+        # round ends.
+        sprite("Gauge_yellow", GAUGE_X, GAUGE_TOP - GAUGE_H, [day_cell(k) for k in range(7)], mouseEnabled=False),
     ]
     kids += [arrow(n) for n in range(1, 8)]
     kids += [

@@ -43,7 +43,8 @@ def cash_box():
     return sym(400, 80, (0, 80), children=[
         pic("bg_box", "plate_400x76.svg", 0, -78, 400, 76, mouseEnabled=False),
         pic("star", "icon_star.svg", 4, -76, 34, 34, mouseEnabled=False),
-        txt("LVL_amount_txt", 4, 0, 34, 13, "1", "#5A3A05", cy=-57, glow=None),
+        # "Lvl N" in light letters outlined in dark, no wider than the star up to level 99.
+        txt("LVL_amount_txt", 4, 0, 34, 10, "Lvl 1", WHITE, cy=-57),
         inst("GAUGE_STAR_AMOUNT", "RIZUZOR_gauge_Star", 42, -59),
         pic("coin", "icon_coin.svg", 176, -74, 28, 28, mouseEnabled=False),
         txt("Cash_amount_txt", 208, 0, 186, 24, "0", GOLD_TEXT, "left", cy=-60),

@@ -66,9 +66,10 @@ def band(w, h):
 
 
 def track(w, h):
+    """A gauge's trough: a pill along its longer side (round ends of the shorter side's width)."""
     doc = Doc(w, h)
     fill = doc.linear([(0, "#000000", 0.85), (1, "#2A2A2A", 0.85)])
-    doc.add(rect(0.75, 0.75, w - 1.5, h - 1.5, (h - 1.5) / 2, fill=fill, stroke="#F2C640", width=1.2))
+    doc.add(rect(0.75, 0.75, w - 1.5, h - 1.5, (min(w, h) - 1.5) / 2, fill=fill, stroke="#F2C640", width=1.2))
     return doc.text()
 
 

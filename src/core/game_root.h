@@ -11,6 +11,7 @@
 
 #include "core/records.h"
 #include "engine/hand_results.h"
+#include "engine/variants.h"
 #include "platform/date.h"
 #include "platform/display.h"
 #include "platform/fields.h"
@@ -192,7 +193,7 @@ public:
   bool GLB_VERY_BIG_HAND_DETECTED = false;
 
   // Variant and its pay table.
-  std::string GLB_GAMEPLAY_SELECTED = "JACK_OR_BETTER";
+  engine::SelectedVariant GLB_GAMEPLAY_SELECTED;  // text, parsed once when set
   std::string GLB_GAMEPLAY_MODE_INFO_TXT;
   std::vector<PayTableRow> GLB_Arr_DICO_REWARDS;
   int32_t GLB_TOTAL_POSSIBLE_HANDS = 0;

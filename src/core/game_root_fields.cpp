@@ -111,7 +111,13 @@ void GAME_ROOT::register_fields() {
   bind_field(fields, "GLB_BIG_HAND_DETECTED", GLB_BIG_HAND_DETECTED);
   bind_field(fields, "GLB_VERY_BIG_HAND_DETECTED", GLB_VERY_BIG_HAND_DETECTED);
   // Variant and its pay table.
-  bind_field(fields, "GLB_GAMEPLAY_SELECTED", GLB_GAMEPLAY_SELECTED);
+  // A text that is parsed as it is set.
+  fields["GLB_GAMEPLAY_SELECTED"] = FieldAccess{[this] { return nlohmann::json(GLB_GAMEPLAY_SELECTED.text()); },
+                                                [this](const nlohmann::json& j) {
+                                                  if (!j.is_string()) return false;
+                                                  GLB_GAMEPLAY_SELECTED = j.get<std::string>();
+                                                  return true;
+                                                }};
   bind_field(fields, "GLB_GAMEPLAY_MODE_INFO_TXT", GLB_GAMEPLAY_MODE_INFO_TXT);
   bind_records(fields, "GLB_Arr_DICO_REWARDS", GLB_Arr_DICO_REWARDS);
   bind_field(fields, "GLB_TOTAL_POSSIBLE_HANDS", GLB_TOTAL_POSSIBLE_HANDS);

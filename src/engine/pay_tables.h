@@ -1,5 +1,5 @@
 #pragma once
-// The built-in pay tables of the twenty-two variants and their display titles.
+// The built-in pay tables of the twenty-two variants (from the variant table) as the game holds them.
 #include <cstdint>
 #include <optional>
 #include <string>

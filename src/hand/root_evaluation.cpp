@@ -1,11 +1,44 @@
 // Evaluation of the hand on the root and the loading of the variant's pay table.
+#include <array>
+#include <utility>
+
 #include "core/game_root.h"
 #include "engine/fast_evaluation.h"
 #include "engine/pay_tables.h"
 
+namespace {
+
+using F = engine::ResultsFamily;
+using ResultsMethod = void (GAME_ROOT::*)(const engine::Evaluation&);
+
+// The results method of each family, indexed by the family.
+constexpr std::array<std::pair<F, ResultsMethod>, engine::RESULTS_FAMILY_COUNT> RESULTS_METHODS{{
+    {F::RESULTS_GAMEPLAY_CLASSIC, &GAME_ROOT::RESULTS_GAMEPLAY_CLASSIC},
+    {F::RESULTS_GAMEPLAY_WHITE_HOT_ACES, &GAME_ROOT::RESULTS_GAMEPLAY_WHITE_HOT_ACES},
+    {F::RESULTS_GAMEPLAY_TEN_OR_BETTER, &GAME_ROOT::RESULTS_GAMEPLAY_TEN_OR_BETTER},
+    {F::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS, &GAME_ROOT::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS},
+    {F::RESULTS_GAMEPLAY_ACES_AND_FACES, &GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_FACES},
+    {F::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS, &GAME_ROOT::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS},
+    {F::RESULTS_GAMEPLAY_NEVADA_BONUS, &GAME_ROOT::RESULTS_GAMEPLAY_NEVADA_BONUS},
+    {F::RESULTS_GAMEPLAY_ACES_AND_EIGHTS, &GAME_ROOT::RESULTS_GAMEPLAY_ACES_AND_EIGHTS},
+    {F::RESULTS_GAMEPLAY_DEUCES_WILD, &GAME_ROOT::RESULTS_GAMEPLAY_DEUCES_WILD},
+    {F::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES, &GAME_ROOT::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES},
+    {F::RESULTS_GAMEPLAY_JOKER_POKER, &GAME_ROOT::RESULTS_GAMEPLAY_JOKER_POKER},
+    {F::RESULTS_GAMEPLAY_LUCKY_CLOVER, &GAME_ROOT::RESULTS_GAMEPLAY_LUCKY_CLOVER},
+    {F::RESULTS_GAMEPLAY_TOURNAMENT, &GAME_ROOT::RESULTS_GAMEPLAY_TOURNAMENT},
+}};
+
+constexpr bool every_family_in_place() {
+  for (size_t i = 0; i < RESULTS_METHODS.size(); ++i)
+    if (static_cast<size_t>(RESULTS_METHODS[i].first) != i || RESULTS_METHODS[i].second == nullptr) return false;
+  return true;
+}
+static_assert(every_family_in_place(), "every results family has its method, in family order");
+
+}  // namespace
+
 void GAME_ROOT::CHECK_COMBINATION() {
-  using F = engine::ResultsFamily;
-  const std::optional<engine::VariantId> variant = engine::variant_from_text(GLB_GAMEPLAY_SELECTED);
+  const std::optional<engine::VariantId> variant = GLB_GAMEPLAY_SELECTED.id();
   // The natural six serve every variant (and the daily mission); an unknown id still gets them.
   // One lookup gives the detectors and the family's row of the hand.
   const engine::Evaluation hand = engine::evaluate(hand_slots(), variant.value_or(engine::VariantId::JACK_OR_BETTER));
@@ -14,47 +47,7 @@ void GAME_ROOT::CHECK_COMBINATION() {
     CHECK_MISSION_COMPLETION(d.four_of_a_kind, d.full_house, d.flush, d.straight, d.three_of_a_kind, d.pairs);
   }
   if (!variant || (GLB_ROUND_STEP != 1 && GLB_ROUND_STEP != 2)) return;
-  switch (engine::results_family(*variant)) {
-    case F::RESULTS_GAMEPLAY_CLASSIC:
-      RESULTS_GAMEPLAY_CLASSIC(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_WHITE_HOT_ACES:
-      RESULTS_GAMEPLAY_WHITE_HOT_ACES(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_TEN_OR_BETTER:
-      RESULTS_GAMEPLAY_TEN_OR_BETTER(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS:
-      RESULTS_GAMEPLAY_DOUBLE_DOUBLE_BONUS(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_ACES_AND_FACES:
-      RESULTS_GAMEPLAY_ACES_AND_FACES(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS:
-      RESULTS_GAMEPLAY_SUPER_DOUBLE_BONUS(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_NEVADA_BONUS:
-      RESULTS_GAMEPLAY_NEVADA_BONUS(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_ACES_AND_EIGHTS:
-      RESULTS_GAMEPLAY_ACES_AND_EIGHTS(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_DEUCES_WILD:
-      RESULTS_GAMEPLAY_DEUCES_WILD(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES:
-      RESULTS_GAMEPLAY_SUPER_BONUS_DEUCES(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_JOKER_POKER:
-      RESULTS_GAMEPLAY_JOKER_POKER(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_LUCKY_CLOVER:
-      RESULTS_GAMEPLAY_LUCKY_CLOVER(hand);
-      break;
-    case F::RESULTS_GAMEPLAY_TOURNAMENT:
-      RESULTS_GAMEPLAY_TOURNAMENT(hand);
-      break;
-  }
+  (this->*RESULTS_METHODS[static_cast<size_t>(engine::results_family(*variant))].second)(hand);
 }
 
 namespace {

@@ -40,7 +40,7 @@ void GAME_ROOT::set_hand_slots(const engine::HandSlots& hand) {
 }
 
 engine::VariantId GAME_ROOT::current_variant() const {
-  return engine::variant_from_text(GLB_GAMEPLAY_SELECTED).value_or(engine::VariantId::JACK_OR_BETTER);
+  return GLB_GAMEPLAY_SELECTED.id().value_or(engine::VariantId::JACK_OR_BETTER);
 }
 
 double GAME_ROOT::randomRange(double min, double max) const {

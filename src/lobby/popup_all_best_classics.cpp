@@ -16,25 +16,6 @@
 
 namespace {
 
-constexpr std::array<const char*, bonus::CLASSIC_GAME_COUNT> game_buttons{"BTN_double_bonus",
-                                                                          "BTN_bonus_deluxe",
-                                                                          "BTN_joker_poker",
-                                                                          "btn_ten_or_better",
-                                                                          "BTN_double_double_bonus_poker",
-                                                                          "BTN_ULTRA_BONUS",
-                                                                          "BTN_JOKER_WILD_ACES",
-                                                                          "BTN_bonus_poker",
-                                                                          "BTN_SUPER_DOUBLE_BONUS",
-                                                                          "BTN_NEVADA_BONUS",
-                                                                          "BTN_SUPER_BONUS_DEUCES",
-                                                                          "BTN_SEVENS_WILD",
-                                                                          "BTN_loose_deuces",
-                                                                          "btn_white_hot_aces",
-                                                                          "BTN_ALL_AMERICAN_POKER",
-                                                                          "BTN_SUPER_DOUBLE_DOUBLE_BONUS",
-                                                                          "BTN_ACES_AND_EIGHTS",
-                                                                          "BTN_aces_and_faces"};
-
 constexpr double backdrop_alpha = 0.8;
 constexpr double rise_seconds = 0.5;
 constexpr double tint_seconds = 0.1;
@@ -63,7 +44,7 @@ POPUP_All_best_classics::POPUP_All_best_classics() : Screen("POPUP_All_best_clas
 
 std::string POPUP_All_best_classics::GAME_LIB_LINK(int index) {
   if (index < 0 || index >= bonus::CLASSIC_GAME_COUNT) return {};
-  return game_buttons[static_cast<size_t>(index)];
+  return std::string(engine::variant_row(engine::CLASSIC_GAMES[static_cast<size_t>(index)]).button);
 }
 
 void POPUP_All_best_classics::setup() {
@@ -244,7 +225,7 @@ void POPUP_All_best_classics::launch_game(int index) {
   GAME_ROOT* r = root();
   if (!r || closing() || Discard_click_buy) return;
   if (state_of(r->GLB_CLASSIC_GAME_LIST_UNLOCKED, index) != bonus::UNLOCKED) return;
-  r->GLB_GAMEPLAY_SELECTED = std::string(bonus::CLASSIC_GAME_LIST[static_cast<size_t>(index)]);
+  r->GLB_GAMEPLAY_SELECTED = engine::CLASSIC_GAMES[static_cast<size_t>(index)];
   LAUNCHER_PROCESS();
 }
 

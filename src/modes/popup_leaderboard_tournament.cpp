@@ -1,6 +1,7 @@
 // The leaderboard lists: rows, cells, the scroll to the player and drag scrolling.
 #include "modes/popup_leaderboard_tournament.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -77,7 +78,12 @@ void LeaderboardList::setup() {
     zone->height(mask_->height());
     zone->x = zone->y = border->height();
   }
-  if (mask_) clip->maskRect = Rect{mask_->x, mask_->y, mask_->width(), mask_->height()};
+  // The rows show below the top border, where the first row starts: scrolled up, they pass
+  // under the tab bar's header without a strip of them showing above it.
+  if (mask_) {
+    const double top = border ? std::min(border->height(), mask_->height()) : 0;
+    clip->maskRect = Rect{mask_->x, mask_->y + top, mask_->width(), mask_->height() - top};
+  }
   if (DisplayObject* spinner = getChildByName(SPINNER)) {
     spinner->x = mask_ ? mask_->width() / 2 : 0;
     spinner->y = mask_ ? mask_->height() / 2 : 0;

@@ -11,7 +11,8 @@
 namespace {
 constexpr double box_slide_seconds = 1;
 constexpr double buttons_rise_seconds = 1.2;
-constexpr int32_t rating_gain_above = 120;  // hundredths won in the game
+constexpr double buttons_above_box_bottom = 56;  // design pixels from the box's bottom edge to the buttons' centres
+constexpr int32_t rating_gain_above = 120;       // hundredths won in the game
 constexpr int32_t first_extension_minutes = 2;
 constexpr int32_t second_extension_minutes = 3;
 const char* const clover_ad_unit = "clover_game_extended";
@@ -67,13 +68,17 @@ void POPUP_Time_up_clover::setup() {
     btn_video_->x = w / 2 + width_button_band / 4.0;
     btn_video_->y = h;
   }
+  // The buttons come to rest in the band along the box's bottom edge, inside the box (the
+  // stage's bottom edge would put them over the bottom bar).
+  double rest_y = h - lobby_h;
   if (box_) {
     const double centre_y = box_->y;
+    rest_y = centre_y + box_->height() / 2 - buttons_above_box_bottom * dr;
     box_->y = -box_->height();
     tween(box_->self(), box_slide_seconds, {.y = centre_y}, Ease::QuartOut);
   }
   for (DisplayObject* button : {btn_lobby_, btn_video_})
-    if (button) tween(button->self(), buttons_rise_seconds, {.y = h - lobby_h}, Ease::QuartOut);
+    if (button) tween(button->self(), buttons_rise_seconds, {.y = rest_y}, Ease::QuartOut);
   // 6.
   on_tap(btn_lobby_, [this] { Close_and_goto_IAP(); });
   on_tap(btn_video_, [this] { Time_extended(); });

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/variants.h"
 #include "platform/date.h"
 #include "platform/store.h"
 
@@ -16,14 +17,10 @@ namespace bonus {
 inline constexpr const char* gift_store = "SO_DELUXE_OFFER";
 inline constexpr const char* bonus_store = "SO_CONNEC_BONUS_OFFER";
 
-// The lockable classic games in unlock order: the index into GLB_CLASSIC_GAME_LIST_UNLOCKED.
-inline constexpr int CLASSIC_GAME_COUNT = 18;
-inline constexpr std::array<std::string_view, CLASSIC_GAME_COUNT> CLASSIC_GAME_LIST{
-    "DOUBLE_BONUS_POKER",  "BONUS_DELUXE",   "JOKER_POKER",        "TEN_OR_BETTER",
-    "DOUBLE_DOUBLE_BONUS", "ULTRA_BONUS",    "JOKER_WILD_ACES",    "BONUS_POKER",
-    "SUPER_DOUBLE_BONUS",  "NEVADA_BONUS",   "SUPER_BONUS_DEUCES", "SEVENS_WILD",
-    "LOOSE_DEUCES",        "WHITE_HOT_ACES", "ALL_AMERICAN_POKER", "SUPER_DOUBLE_DOUBLE_BONUS",
-    "ACES_AND_EIGHTS",     "ACES_AND_FACES"};
+// The lockable classic games in unlock order (the index into GLB_CLASSIC_GAME_LIST_UNLOCKED): a
+// view of the variant table.
+using engine::CLASSIC_GAME_COUNT;
+using engine::CLASSIC_GAME_LIST;
 
 // Game unlock states.
 inline constexpr int32_t LOCKED = 0;

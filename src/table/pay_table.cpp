@@ -13,7 +13,11 @@
 
 namespace pay_table {
 
-double row_text_y(int row, int rows) { return rows > 0 ? -1 + row * (table_height - 8.0) / rows : -1; }
+double row_text_y(int row, int rows, const TextFormat& format) {
+  if (rows <= 0) return stroke;
+  const double band = static_cast<double>(table_height) / rows;
+  return stroke + row * (table_height - 8.0) / rows + (band - font_metrics().line_height(format.size)) / 2;
+}
 
 TextField& add_text(Sprite& area, const std::string& name, const std::string& text, const TextFormat& format,
                     double field_width, double x, double y) {
@@ -53,7 +57,7 @@ void add_title_and_names(GAME_ROOT& root, Sprite& area) {
   const int rows = root.GLB_TOTAL_POSSIBLE_HANDS;
   for (size_t i = 0; i < root.GLB_Arr_DICO_REWARDS.size(); ++i)
     add_text(area, "t1f" + std::to_string(i), root.GLB_Arr_DICO_REWARDS[i].name_reward, root.Format_text_name_reward,
-             400, 5, row_text_y(static_cast<int>(i), rows));
+             400, 5, row_text_y(static_cast<int>(i), rows, root.Format_text_name_reward));
 }
 
 void place_area(GAME_ROOT& root) {
@@ -162,7 +166,7 @@ void add_pay_columns(GAME_ROOT& root, Sprite& area) {
     std::string text = coins == 1 ? row.reward : number_to_text(text_to_number(row.reward) * coins);
     if (coins >= 3 && i == 0 && jackpot_row) text = "JACKPOT";
     add_text(area, "t" + std::to_string(coins + 1) + "f" + std::to_string(i), text, root.Format_text_reward_amount, 200,
-             right_bars[coins - 1] - 204, row_text_y(static_cast<int>(i), rows));
+             right_bars[coins - 1] - 204, row_text_y(static_cast<int>(i), rows, root.Format_text_reward_amount));
   };
   for (int coins = 1; coins <= 2; ++coins)
     for (size_t i = 0; i < table.size(); ++i) add_pay(i, coins);
@@ -222,7 +226,7 @@ void GAME_ROOT::CONSTRUCT_TABLE_INFO_REWARDS_TOURNAMENT() {
   const int rows = GLB_TOTAL_POSSIBLE_HANDS;
   for (size_t i = 0; i < GLB_Arr_DICO_REWARDS.size(); ++i)
     add_text(area, "t2f" + std::to_string(i), GLB_Arr_DICO_REWARDS[i].reward, Format_text_reward_amount, 200,
-             GLB_Table_V_bar_3 - 204, row_text_y(static_cast<int>(i), rows));
+             GLB_Table_V_bar_3 - 204, row_text_y(static_cast<int>(i), rows, Format_text_reward_amount));
   CONSTRUCT_TOURNAMENT_CLOCK_BLOCK();
   place_area(*this);
 }

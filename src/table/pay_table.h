@@ -17,8 +17,10 @@ constexpr double stroke = 4;           // line width of the frame
 constexpr int32_t table_width = 1060;  // W
 constexpr int32_t table_height = 180;  // H
 
-// Top of row `row`'s texts: the rows are (H - 8) / rows apart from y -1.
-double row_text_y(int row, int rows);
+// Top of row `row`'s texts in a table of `rows` rows, for texts of `format`: the rows are
+// (H - 8) / rows apart, and each line is centred on the band its win highlight covers (from the
+// frame's inner edge, H / rows high), so the first and the last rows stay inside the frame.
+double row_text_y(int row, int rows, const TextFormat& format);
 
 // A new text field of the table: `format` in the table's colour, not selectable, `field_width`
 // wide, at (x, y), added to `area`.

@@ -1,6 +1,9 @@
 // Start values of the root's fields and their access by name.
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <regex>
 #include <set>
 #include <string>
 
@@ -134,6 +137,38 @@ TEST_F(GameRootFieldsTest, EveryFieldRoundTripsByName) {
     EXPECT_EQ(access.set(before), read_only.count(name) == 0) << name;
     EXPECT_EQ(access.get(), before) << name;
   }
+}
+
+// The GLB_ fields declared in the root's header and in the headers of its parts (followed
+// through their includes within src/).
+std::set<std::string> declared_glb_fields() {
+  const std::filesystem::path src = std::filesystem::path(VP_TESTS_DIR).parent_path() / "src";
+  const std::regex include_line(R"re(^#include "([^"]+)")re");
+  const std::regex field_line(R"re(^\s*[A-Za-z_][\w:<>, ]*[\s*&](GLB_\w+)\s*(=|\{|;))re");
+  std::set<std::string> names, seen;
+  std::vector<std::filesystem::path> pending{src / "core" / "game_root.h"};
+  while (!pending.empty()) {
+    const std::filesystem::path header = pending.back();
+    pending.pop_back();
+    if (!seen.insert(header.string()).second) continue;
+    std::ifstream in(header);
+    EXPECT_TRUE(in.good()) << header;
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+      if (std::regex_search(line, m, include_line) && std::filesystem::exists(src / m[1].str()))
+        pending.push_back(src / m[1].str());
+      else if (std::regex_search(line, m, field_line))
+        names.insert(m[1].str());
+    }
+  }
+  return names;
+}
+
+TEST_F(GameRootFieldsTest, EveryDeclaredGlbFieldIsBound) {
+  const std::set<std::string> declared = declared_glb_fields();
+  // The scan finds the fields at all (the root has well over two hundred).
+  EXPECT_GE(declared.size(), 200u);
+  for (const std::string& name : declared) EXPECT_EQ(root->fields.count(name), 1u) << name << " is not bound";
 }
 
 TEST_F(GameRootFieldsTest, SettersKeepTheFieldRules) {

@@ -133,5 +133,32 @@ TEST(VariantIds, FamiliesAndWildCards) {
   EXPECT_TRUE(deals_jokers(VariantId::JOKER_WILD_ACES));
 }
 
+// The classic-games list in unlock order, as the stored unlock list has always indexed it.
+TEST(VariantIds, TheClassicListIsTheTablesView) {
+  const std::array<std::string_view, CLASSIC_GAME_COUNT> unlock_order{
+      "DOUBLE_BONUS_POKER",  "BONUS_DELUXE",   "JOKER_POKER",        "TEN_OR_BETTER",
+      "DOUBLE_DOUBLE_BONUS", "ULTRA_BONUS",    "JOKER_WILD_ACES",    "BONUS_POKER",
+      "SUPER_DOUBLE_BONUS",  "NEVADA_BONUS",   "SUPER_BONUS_DEUCES", "SEVENS_WILD",
+      "LOOSE_DEUCES",        "WHITE_HOT_ACES", "ALL_AMERICAN_POKER", "SUPER_DOUBLE_DOUBLE_BONUS",
+      "ACES_AND_EIGHTS",     "ACES_AND_FACES"};
+  EXPECT_EQ(CLASSIC_GAME_LIST, unlock_order);
+  for (int slot = 0; slot < CLASSIC_GAME_COUNT; ++slot)
+    EXPECT_EQ(variant_text(CLASSIC_GAMES[slot]), unlock_order[slot]);
+}
+
+// The chosen text is parsed as it is set; a text that is no id keeps the text and has no id.
+TEST(VariantIds, TheSelectedVariantIsParsedWhenSet) {
+  SelectedVariant selected;
+  EXPECT_EQ(selected.id(), VariantId::JACK_OR_BETTER);
+  selected = "SEVENS_WILD";
+  EXPECT_EQ(selected.id(), VariantId::SEVENS_WILD);
+  selected = std::string("sevens_wild");
+  EXPECT_EQ(selected.text(), "sevens_wild");
+  EXPECT_FALSE(selected.id());
+  selected = VariantId::NEVADA_BONUS;
+  EXPECT_EQ(selected, "NEVADA_BONUS");
+  EXPECT_EQ(selected.id(), VariantId::NEVADA_BONUS);
+}
+
 }  // namespace
 }  // namespace engine

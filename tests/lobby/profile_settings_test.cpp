@@ -164,6 +164,15 @@ TEST_F(ProfileSettingsTest, TheCheatPanelOpensOnlyInDebugModeAndAddsTenThousand)
   setup_queue().drain();
   ASSERT_NE(root->getChildByName("POPUP_HACK_CARD"), nullptr);
   EXPECT_EQ(root->GLB_CASH_AMOUNT, cash + 10000);
+  // The panel and its close button lie inside the stage (the button stood out past its edge).
+  const Stage& stage = *services().stage;
+  for (const char* path : {"POPUP_HACK_CARD/UI_box", "POPUP_HACK_CARD/UI_box/btn_close"}) {
+    Rect r = at(path)->bounds_in(&stage);
+    EXPECT_GE(r.x, 0) << path;
+    EXPECT_GE(r.y, 0) << path;
+    EXPECT_LE(r.right(), stage.stageWidth()) << path;
+    EXPECT_LE(r.bottom(), stage.stageHeight()) << path;
+  }
   tap("POPUP_HACK_CARD/UI_box/btn_close");
   advance(300);
   EXPECT_EQ(root->getChildByName("POPUP_HACK_CARD"), nullptr);

@@ -38,6 +38,34 @@ protected:
   }
 };
 
+// The buttons rise into the band along the box's bottom edge, inside the box, clear of the
+// bottom bar (at the stage's bottom edge they stood over it); with one button left, the same.
+TEST_F(CloverGame, TheTimeUpButtonsRestInsideTheirBox) {
+  for (int extensions : {0, 2}) {
+    SCOPED_TRACE(extensions);
+    root->GLB_count_clover_game_extend = extensions;
+    root->CONSTRUCT_popup_Time_up_clover();
+    setup_queue().drain();
+    advance(1500);
+    auto* screen = find_screen<POPUP_Time_up_clover>(*root);
+    ASSERT_NE(screen, nullptr);
+    const Stage* stage = services().stage.get();
+    Rect box = at("popup_Time_up_clover/UI_box")->bounds_in(stage);
+    Rect bar = at("bottom_HUD_Actionphase/bg_band")->bounds_in(stage);
+    for (const char* path : {"popup_Time_up_clover/Btn_go_to_lobby", "popup_Time_up_clover/Btn_watch_an_ad"}) {
+      if (!shown(path)) continue;
+      Rect b = at(path)->bounds_in(stage);
+      EXPECT_GE(b.x, box.x) << path;
+      EXPECT_LE(b.right(), box.right()) << path;
+      EXPECT_GE(b.y, box.y) << path;
+      EXPECT_LE(b.bottom(), box.bottom()) << path;
+      EXPECT_LE(b.bottom(), bar.y) << path;
+    }
+    screen->close_at_once();
+    advance(100);
+  }
+}
+
 TEST_F(CloverGame, OneTickChainRunsWhateverAsksForATick) {
   const int32_t before = clock()->count_tictac;
   clock()->REFRESH_COUNT_DOWN_CLOVER_GAME();  // an extra tick cancels the pending one

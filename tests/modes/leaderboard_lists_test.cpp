@@ -62,6 +62,33 @@ TEST_F(LeaderboardListsTest, MyRankWindowAlwaysHoldsFiftyRowsWithThePlayer) {
   }
 }
 
+// At the list's end the rows have scrolled up under the tab bar's header: what shows of them
+// starts below the top border, where the first row rests, so no strip of a row shows above it.
+TEST_F(LeaderboardListsTest, RowsShowOnlyBelowTheTopBorderAtTheListsEnd) {
+  add_root();
+  place_player_at(201);
+  auto* list = open_list<POPUP_LEADERBOARD_TOURNAMENT_myrank>();
+  ASSERT_NE(list, nullptr);
+  advance(1200);
+  auto* clip = dynamic_cast<Sprite*>(list->find_path("rows_clip"));
+  DisplayObject* border = list->find_path("ZONING_BORDER_TOP");
+  DisplayObject* mask = list->find_path("_mask");
+  ASSERT_TRUE(clip && border && mask && clip->maskRect);
+  const Rect shown = *clip->maskRect;
+  EXPECT_NEAR(shown.y, border->y + border->height(), 1e-9);
+  EXPECT_NEAR(shown.bottom(), mask->y + mask->height(), 1e-9);
+  // The rows did scroll up past the border: a cell crosses the visible area's top edge, and
+  // the clip shows nothing of it above that edge.
+  Sprite* rows = rows_of(list);
+  ASSERT_NE(rows, nullptr);
+  const Rect strip{0, 0, mask->width(), border->height()};
+  bool under_the_strip = false;
+  for (const DisplayPtr& cell : rows->children())
+    under_the_strip = under_the_strip || !cell->bounds_in(clip).intersected(strip).empty();
+  EXPECT_TRUE(under_the_strip);
+  for (double y = 0.5; y < strip.height; y += 1) EXPECT_EQ(clip->hit_target({strip.width / 2, y}, false), nullptr) << y;
+}
+
 TEST_F(LeaderboardListsTest, TopFiftyShowsPrizesAndThePlayerOnlyWhenInIt) {
   add_root();
   place_player_at(120);

@@ -2,7 +2,9 @@
 // ladder's wrap from the last step, a double tap that pays once, and the gift notice's way to
 // the shop.
 #include <string>
+#include <vector>
 
+#include "platform/sdl/render.h"
 #include "rewards/bonus_rules.h"
 #include "rewards/popup_bonusconnect.h"
 #include "rewards/popup_gift_notice.h"
@@ -32,6 +34,38 @@ TEST_F(BonusScreenTest, TheLobbyButtonOpensTheLadderWithItsArt) {
   settle();
   EXPECT_TRUE(shown("popup_bonusconnect/UI_box/BTN_CLAIM"));
   EXPECT_TRUE(missing_part_warnings().empty()) << missing_part_warnings().front();
+}
+
+// Whatever the day, the gauge's gold shows only inside its track: points near the corners of
+// the mask's rectangle, outside the track's round ends, stay dark, while the lowest cell and,
+// on the last day, the topmost one are lit.
+TEST_F(BonusScreenTest, TheGaugeFillStaysInsideItsTrack) {
+  const Stage& stage = *services().stage;
+  auto gold = [](uint32_t p) { return (p >> 24) > 200 && ((p >> 16) & 0xFF) > 150 && ((p >> 8) & 0xFF) < 120; };
+  for (int day : {0, 3, 6}) {
+    SCOPED_TRACE(day);
+    root->GLB_connexion_day = day;
+    open_with_claim_ago(3600000);
+    settle();
+    OffscreenRenderer shot(stage.stageWidth(), stage.stageHeight());
+    ASSERT_TRUE(shot.ok());
+    shot.draw(*services().stage);
+    const std::vector<uint32_t> px = shot.pixels();
+    auto at_point = [&](double x, double y) {
+      return px[static_cast<size_t>(y) * static_cast<size_t>(stage.stageWidth()) + static_cast<size_t>(x)];
+    };
+    const Rect m = at("popup_bonusconnect/UI_box/mask_gauge")->bounds_in(&stage);
+    EXPECT_FALSE(gold(at_point(m.x + 3, m.bottom() - 3)));
+    EXPECT_FALSE(gold(at_point(m.right() - 3, m.bottom() - 3)));
+    EXPECT_TRUE(gold(at_point(m.x + m.width / 2, m.bottom() - m.height / 14)));
+    if (day == 6) {
+      EXPECT_FALSE(gold(at_point(m.x + 3, m.y + 3)));
+      EXPECT_FALSE(gold(at_point(m.right() - 3, m.y + 3)));
+      EXPECT_TRUE(gold(at_point(m.x + m.width / 2, m.y + m.height / 14)));
+    }
+    close_screen<POPUP_bonusconnect>(*root);
+    settle();
+  }
 }
 
 TEST_F(BonusScreenTest, CountdownAndTheReadinessEdge) {

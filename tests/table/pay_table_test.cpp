@@ -42,24 +42,23 @@ struct TextCase {
   double x, y;
 };
 
+// The top of row k's line of `size` in a table of `rows`: rows 172 / rows apart from the
+// frame's inner edge (y 4), each line centred on its H / rows high band.
+double row_y(int k, int rows, double size) {
+  return 4 + k * 172.0 / rows + (180.0 / rows - font_metrics().line_height(size)) / 2;
+}
+
 TEST_F(PayTable, NormalTableTextsPlacesAndGeometry) {
   root->GLB_BET_MULTIPLIER = 2;
   Sprite& area = build("JACK_OR_BETTER");
-  const double step = 172.0 / 9;  // nine rows
   const std::vector<TextCase> cases = {
-      {"tf_gameplay", "JACKS OR BETTER", 0, 184},
-      {"t1f0", "ROYAL FLUSH", 5, -1},
-      {"t2f0", "250", 161, -1},
-      {"t3f0", "500", 267, -1},
-      {"t4f0", "JACKPOT", 384, -1},
-      {"t5f0", "JACKPOT", 502, -1},
-      {"t6f0", "JACKPOT", 663, -1},
-      {"t1f3", "FULL HOUSE", 5, -1 + 3 * step},
-      {"t2f3", "9", 161, -1 + 3 * step},
-      {"t4f3", "27", 384, -1 + 3 * step},
-      {"t6f3", "45", 663, -1 + 3 * step},
-      {"t1f8", "JACKS OR BETTER", 5, -1 + 8 * step},
-      {"t5f8", "4", 502, -1 + 8 * step},
+      {"tf_gameplay", "JACKS OR BETTER", 0, 184}, {"t1f0", "ROYAL FLUSH", 5, row_y(0, 9, 16)},
+      {"t2f0", "250", 161, row_y(0, 9, 16)},      {"t3f0", "500", 267, row_y(0, 9, 16)},
+      {"t4f0", "JACKPOT", 384, row_y(0, 9, 16)},  {"t5f0", "JACKPOT", 502, row_y(0, 9, 16)},
+      {"t6f0", "JACKPOT", 663, row_y(0, 9, 16)},  {"t1f3", "FULL HOUSE", 5, row_y(3, 9, 16)},
+      {"t2f3", "9", 161, row_y(3, 9, 16)},        {"t4f3", "27", 384, row_y(3, 9, 16)},
+      {"t6f3", "45", 663, row_y(3, 9, 16)},       {"t1f8", "JACKS OR BETTER", 5, row_y(8, 9, 16)},
+      {"t5f8", "4", 502, row_y(8, 9, 16)},
   };
   for (const TextCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -105,6 +104,42 @@ TEST_F(PayTable, NormalTableTextsPlacesAndGeometry) {
   EXPECT_EQ(root->GLB_clovergauge_Y, static_cast<int32_t>(2 + piece("rizuzor_gauge_clover")->y));
 }
 
+// With the window's own fonts, every row of the tables of 9, 10 and 11 rows lies inside the
+// frame (its top border once cut through the first row), and in every table each row's line is
+// centred on the band its win highlight covers.
+TEST_F(PayTable, RowsFitTheFrameAndTheirHighlights) {
+  ASSERT_TRUE(install_desktop_font_metrics());
+  struct Case {
+    std::string variant;
+    int rows;
+    bool inside;
+  };
+  for (const Case& c : std::vector<Case>{{"JACK_OR_BETTER", 9, true},
+                                         {"DEUCES_WILD", 10, true},
+                                         {"DOUBLE_BONUS_POKER", 11, true},
+                                         {"DOUBLE_DOUBLE_BONUS", 13, false},
+                                         {"SUPER_DOUBLE_DOUBLE_BONUS", 15, false}}) {
+    SCOPED_TRACE(c.variant);
+    build(c.variant);
+    ASSERT_EQ(root->GLB_TOTAL_POSSIBLE_HANDS, c.rows);
+    for (int i = 0; i < c.rows; ++i) {
+      for (const std::string& column : {std::string("t1f"), std::string("t2f")}) {
+        TextField* field = text(column + std::to_string(i));
+        ASSERT_NE(field, nullptr);
+        const double line = font_metrics().line_height(field->format.size);
+        // The highlight of row i, in the area's units at DEVICE_RATIO 1.
+        const double band_top = 2 + root->thickness_stroke + i * 172.0 / c.rows - 2;
+        EXPECT_NEAR(field->y + line / 2, band_top + root->GLB_height_row_table / 2, 1e-9) << i;
+        if (c.inside) {
+          EXPECT_GE(field->y, root->thickness_stroke / 2) << i;
+          EXPECT_LE(field->y + line, root->GLB_Table_H_max - root->thickness_stroke / 2) << i;
+        }
+      }
+    }
+  }
+  install_font_metrics(nullptr);
+}
+
 TEST_F(PayTable, TextSizeComesFromTheRowsAndStaysForTheTournament) {
   struct Case {
     std::string variant;
@@ -119,7 +154,7 @@ TEST_F(PayTable, TextSizeComesFromTheRowsAndStaysForTheTournament) {
     build(c.variant);
     EXPECT_EQ(text("t1f1")->format.size, c.size);
     EXPECT_EQ(text("t2f1")->format.size, c.size);
-    EXPECT_NEAR(text("t2f1")->y, -1 + 172.0 / c.rows, 1e-9);
+    EXPECT_NEAR(text("t2f1")->y, row_y(1, c.rows, c.size), 1e-9);
     EXPECT_EQ(text("tf_gameplay")->format.size, 20);
   }
 }

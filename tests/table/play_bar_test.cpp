@@ -1,5 +1,6 @@
 // The bottom bar: its first state, the deal guard, BET, the denomination, the looks by round
 // step, the double-up offer, the light sweep, the info-notice counter and the lobby.
+#include "platform/sdl/render.h"
 #include "play_fixture.h"
 #include "services/popup_missing_credit.h"
 #include "table/gauges.h"
@@ -37,6 +38,29 @@ TEST_F(PlayBar, MissionGaugeShowsScoreAndTargetAtOpening) {
       std::to_string(root->GLB_MISSION_SCORE) + "/" + std::to_string(root->GLB_MISSION_SCORE_TO_REACH);
   EXPECT_EQ(text(BAR + "BOX_Cash_info/GAUGE_MISSION/tf_mission_info_txt"), expected);
   EXPECT_NE(dynamic_cast<RizuzorGauge*>(at(BAR + "BOX_Cash_info/GAUGE_STAR_AMOUNT")), nullptr);
+}
+
+// "Lvl N" reads on its star: light letters outlined in dark, centred on the star and, up to
+// level 99, no wider than it (it was dark brown and wider than the star).
+TEST_F(PlayBar, TheLevelReadsOnItsStar) {
+  ASSERT_TRUE(install_desktop_font_metrics());
+  const Stage* stage = services().stage.get();
+  for (int32_t level : {1, 42, 99}) {
+    SCOPED_TRACE(level);
+    root->GLB_LEVEL_XP_PLAYER = level;
+    root->UPDATE_DISPLAY_LVL();
+    auto* field = dynamic_cast<TextField*>(at(BAR + "BOX_Cash_info/LVL_amount_txt"));
+    DisplayObject* star = at(BAR + "BOX_Cash_info/star");
+    ASSERT_TRUE(field && star);
+    EXPECT_EQ(field->text(), "Lvl " + std::to_string(level));
+    for (int shift : {16, 8, 0}) EXPECT_GE((field->format.color >> shift) & 0xFF, 0xC0u);
+    EXPECT_FALSE(field->filters.empty());
+    const Rect on = star->bounds_in(stage), box = field->bounds_in(stage);
+    const double scale = box.width / field->fieldWidth;
+    EXPECT_LE(field->textWidth() * scale, on.width + 1e-9);
+    EXPECT_NEAR(box.x + box.width / 2, on.x + on.width / 2, 1);
+  }
+  install_font_metrics(nullptr);
 }
 
 TEST_F(PlayBar, BetCyclesOneToFiveAndMovesTheSelectedColumn) {
