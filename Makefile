@@ -1,19 +1,26 @@
 # Thin wrapper over CMake: `make play` starts the game, `make test` runs the whole suite.
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
+# The benchmarks build in Release, in a folder of their own, so the test build is untouched.
+BENCH_DIR ?= build-release
+BENCH_TARGETS := $(basename $(notdir $(wildcard bench/*.cpp)))
 JOBS := $(shell nproc 2>/dev/null || echo 4)
 
 .PHONY: play test bench build configure deps clean fuzz fuzz-run gallery
 
-play: build
+# Builds only the game executable, not the tests and benchmarks.
+play: configure
+	cmake --build $(BUILD_DIR) -j$(JOBS) --target videopoker
 	$(BUILD_DIR)/videopoker
 
 test: build
 	ctest --test-dir $(BUILD_DIR) -j$(JOBS) --output-on-failure
 
-bench: build
+bench: deps
+	cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release
+	cmake --build $(BENCH_DIR) -j$(JOBS) --target $(BENCH_TARGETS)
 	@set -e; found=0; \
-	for bench in $(BUILD_DIR)/*_bench; do \
+	for bench in $(BENCH_DIR)/*_bench; do \
 	  [ -x "$$bench" ] || continue; found=1; \
 	  echo "== $$bench"; "$$bench"; \
 	done; \
@@ -55,4 +62,4 @@ fuzz-run: fuzz
 	done; wait
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) build-asan $(BENCH_DIR) $(FUZZ_DIR)

@@ -219,6 +219,7 @@ private:
   bool execute(const std::vector<std::string>& w) {
     const std::string& cmd = w[0];
     Services& sv = services();
+    sv.stage->look_closely();  // every command may look at the tree
     if (cmd == "clock") {
       need_args(w, 1);
       Date d = Date::parse_local(w[1]);

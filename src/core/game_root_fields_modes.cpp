@@ -5,8 +5,12 @@
 
 #include "core/field_views.h"
 #include "core/game_root.h"
+#include "rewards/reward_stores.h"
 
 void register_mode_and_service_fields(GAME_ROOT& root) {
+  // The stored fields of the gift stores, from their tables.
+  stored::bind_fields(root.fields, root, gift_table());
+  stored::bind_fields(root.fields, root, connection_bonus_table());
   // Lobby and player profile.
   // Player profile.
 
@@ -27,18 +31,12 @@ void register_mode_and_service_fields(GAME_ROOT& root) {
   bind_field(root.fields, "GLB_TAB_BAR_COLLECTION_Y", root.GLB_TAB_BAR_COLLECTION_Y);
   // Gift box every few hours.
   bind_field(root.fields, "GLB_GIFT_REWARD_AMOUNT", root.GLB_GIFT_REWARD_AMOUNT);
-  bind_field(root.fields, "GLB_Date_last_Deluxe_coin_offer", root.GLB_Date_last_Deluxe_coin_offer);
   bind_field(root.fields, "GLB_DELUXE_COIN_OFFER_renew_interval", root.GLB_DELUXE_COIN_OFFER_renew_interval);
-  bind_field(root.fields, "GLB_Offervalue_deluxe", root.GLB_Offervalue_deluxe);
   bind_field(root.fields, "GLB_POPUP_GIFT_INFO", root.GLB_POPUP_GIFT_INFO);
   // Seven-day connection bonus.
   bind_field(root.fields, "GLB_BONUS_CONNEXION_READY", root.GLB_BONUS_CONNEXION_READY);
-  bind_field(root.fields, "GLB_lastDate_BonusConnex_claimed", root.GLB_lastDate_BonusConnex_claimed);
-  bind_field(root.fields, "GLB_connexion_day", root.GLB_connexion_day);
   bind_field(root.fields, "GLB_ARRAY_GAINS_BONUS_CONNECT", root.GLB_ARRAY_GAINS_BONUS_CONNECT);
   // Daily unlock of the classic games.
-  bind_field(root.fields, "GLB_CLASSIC_GAME_LIST_UNLOCKED", root.GLB_CLASSIC_GAME_LIST_UNLOCKED);
-  bind_field(root.fields, "GLB_lastDate_daily_unlock_game", root.GLB_lastDate_daily_unlock_game);
   bind_field(root.fields, "GLB_DAILY_GAME_TO_UNLOCK_READY", root.GLB_DAILY_GAME_TO_UNLOCK_READY);
 
   // Lucky clover and tournament modes.

@@ -1,10 +1,12 @@
 #include "lobby/glowball_energy.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/stage.h"
 
 glowball_energy::glowball_energy() {
   mouseEnabled = false;
@@ -13,8 +15,33 @@ glowball_energy::glowball_energy() {
 
 void glowball_energy::setup() {
   if (!parent()) return;
-  std::weak_ptr<DisplayObject> weak_self = weak_from_this();
+  Scheduler& timeline = services().scheduler;
+  balls_.clear();
+  double last_start = timeline.now_ms();
   for (int i = 0; i < particle_count; ++i) {
+    const double s = Math_random();
+    const double delay = Math_random() * 0.5;
+    const double rise_to = -60 - Math_random() * 30;  // in (-90, -60]
+    balls_.push_back({s > 0.8 ? 1.0 : s, timeline.start_after(delay), rise_to});
+    last_start = std::max(last_start, balls_.back().start_ms);
+  }
+  // The effect leaves when its last ball has risen.
+  std::weak_ptr<DisplayObject> weak_self = weak_from_this();
+  timeline.tween_at(self(), last_start, rise_seconds, {}, Ease::Linear, [weak_self] {
+    if (auto me = weak_self.lock()) me->remove_from_parent();
+  });
+  if (Stage* stage = this->stage()) stage->defer_building(weak_self);
+}
+
+// The balls still in flight, each where it would be had it been built at the start.
+void glowball_energy::build_deferred() {
+  if (built_) return;
+  built_ = true;
+  Scheduler& timeline = services().scheduler;
+  const double now = timeline.now_ms();
+  for (int i = 0; i < static_cast<int>(balls_.size()); ++i) {
+    const Ball& b = balls_[i];
+    if (b.start_ms + rise_seconds * 1000 <= now) continue;  // risen and gone
     std::shared_ptr<MovieClip> ball = services().symbols.create("globall_sprite");
     ball->name = "fball" + std::to_string(i);
     ball->x = -100 + 10 * i;
@@ -22,17 +49,11 @@ void glowball_energy::setup() {
     ball->alpha = 0;
     ball->mouseEnabled = false;
     addChild(ball);
-    const double s = Math_random();
-    const double delay = Math_random() * 0.5;
-    const double rise_to = -60 - Math_random() * 30;  // in (-90, -60]
-    tween(ball, 0.01, {.alpha = s > 0.8 ? 1.0 : s}, Ease::Linear, delay);
-    tween(ball, 0.5, {.y = rise_to}, Ease::QuadOut, delay, [weak_self, name = ball->name] {
-      if (auto me = std::dynamic_pointer_cast<glowball_energy>(weak_self.lock())) me->particle_done(name);
+    timeline.tween_at(ball, b.start_ms, fade_seconds, {.alpha = b.alpha});
+    std::weak_ptr<DisplayObject> weak_ball = ball;
+    timeline.tween_at(ball, b.start_ms, rise_seconds, {.y = b.rise_to}, Ease::QuadOut, [weak_ball] {
+      if (auto done = weak_ball.lock()) done->remove_from_parent();
     });
   }
-}
-
-void glowball_energy::particle_done(const std::string& name) {
-  if (DisplayObject* ball = getChildByName(name)) removeChild(ball);
-  if (++done_ >= particle_count) remove_from_parent();
+  timeline.sample_now();
 }

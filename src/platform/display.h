@@ -70,6 +70,8 @@ public:
   // Runs once, after the call chain that added this object has returned (see Stage).
   virtual void setup() {}
   bool setup_done() const { return setup_state_ == 2; }
+  // Builds what the object put off until something looks at it (see Stage::defer_building).
+  virtual void build_deferred() {}
 
   // Hit test in own coordinates, for leaves; containers override.
   virtual DisplayObject* hit_target(Point local, bool for_mouse);

@@ -1,6 +1,7 @@
 // The timeline: delayed calls, repeating items and tween ends, run in (due time, creation) order.
 #include "platform/scheduler.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,10 +12,6 @@ namespace {
 
 constexpr double min_period_ms = 1;  // a zero period would never let time move on
 uint64_t next_handle = 1;
-
-bool earlier(double due, uint64_t seq, double best_due, uint64_t best_seq) {
-  return due < best_due || (due == best_due && seq < best_seq);
-}
 
 }  // namespace
 
@@ -27,8 +24,9 @@ CallHandle Scheduler::delayed_call(double seconds, std::function<void()> fn, std
   CallHandle handle = new_scheduler_handle();
   bool owned = !is_empty_owner(owner);
   const void* key = owned ? owner.lock().get() : nullptr;
-  calls_.emplace(handle,
-                 Call{now_ + delay, next_seq_++, 0, std::move(fn), std::move(owner), key, owned, std::move(tag)});
+  auto [it, added] = calls_.emplace(
+      handle, Call{now_ + delay, next_seq_++, 0, std::move(fn), std::move(owner), key, owned, std::move(tag)});
+  queue_call(handle, it->second);
   return handle;
 }
 
@@ -38,13 +36,16 @@ CallHandle Scheduler::every(double period_ms, std::function<void()> fn, std::wea
   CallHandle handle = new_scheduler_handle();
   bool owned = !is_empty_owner(owner);
   const void* key = owned ? owner.lock().get() : nullptr;
-  calls_.emplace(handle, Call{now_ + period, next_seq_++, period, std::move(fn), std::move(owner), key, owned, {}});
+  auto [it, added] =
+      calls_.emplace(handle, Call{now_ + period, next_seq_++, period, std::move(fn), std::move(owner), key, owned, {}});
+  queue_call(handle, it->second);
   return handle;
 }
 
 void Scheduler::cancel(CallHandle handle) {
   if (calls_.erase(handle)) return;
-  std::erase_if(tweens_, [handle](const std::shared_ptr<Tween>& tw) { return tw->handle == handle; });
+  std::erase_if(tweens_,
+                [handle](const std::shared_ptr<Tween>& tw) { return tw->handle == handle && (tw->dead = true); });
   tweens_changed_ = true;
 }
 
@@ -92,38 +93,57 @@ void Scheduler::finish_callback() {
   hook();
 }
 
+void Scheduler::queue_call(CallHandle handle, const Call& c) {
+  queue_.push_back(Due{c.due, c.seq, handle, nullptr});
+  std::push_heap(queue_.begin(), queue_.end(), [](const Due& a, const Due& b) { return a.later_than(b); });
+}
+
+void Scheduler::queue_tween(const std::shared_ptr<Tween>& tw) {
+  queue_.push_back(Due{tw->started ? tw->end_ms : tw->start_ms, tw->seq, 0, tw});
+  std::push_heap(queue_.begin(), queue_.end(), [](const Due& a, const Due& b) { return a.later_than(b); });
+}
+
+bool Scheduler::is_current(const Due& entry) {
+  if (entry.tween) {
+    const Tween& t = *entry.tween;
+    return !t.dead && entry.due == (t.started ? t.end_ms : t.start_ms);
+  }
+  auto it = calls_.find(entry.call);
+  if (it == calls_.end() || it->second.seq != entry.seq) return false;
+  if (it->second.has_owner && it->second.owner.expired()) {
+    calls_.erase(it);  // its owner is gone: never runs
+    return false;
+  }
+  return true;
+}
+
+// Stale entries (cancelled calls, overwritten tweens) wait in the queue until they come up; when
+// they far outnumber the live ones the queue is built again from what is live.
+void Scheduler::compact_queue() {
+  if (queue_.size() < 64 || queue_.size() < 4 * (calls_.size() + tweens_.size())) return;
+  std::erase_if(queue_, [this](const Due& e) { return !is_current(e); });
+  std::make_heap(queue_.begin(), queue_.end(), [](const Due& a, const Due& b) { return a.later_than(b); });
+}
+
 void Scheduler::advance_to(double target_ms) {
   if (std::isnan(target_ms)) return;
+  const auto later = [](const Due& a, const Due& b) { return a.later_than(b); };
   for (;;) {
     // The earliest due item: a call, a tween start or a tween end.
-    double best_due = std::numeric_limits<double>::infinity();
-    uint64_t best_seq = std::numeric_limits<uint64_t>::max();
-    CallHandle call = 0;
-    std::shared_ptr<Tween> tw;
-    for (auto it = calls_.begin(); it != calls_.end();) {
-      const Call& c = it->second;
-      if (c.has_owner && c.owner.expired()) {
-        it = calls_.erase(it);  // its owner is gone: never runs
-        continue;
-      }
-      if (c.due <= target_ms && earlier(c.due, c.seq, best_due, best_seq)) {
-        best_due = c.due, best_seq = c.seq, call = it->first;
-      }
-      ++it;
+    compact_queue();
+    while (!queue_.empty() && !is_current(queue_.front())) {
+      std::pop_heap(queue_.begin(), queue_.end(), later);
+      queue_.pop_back();
     }
-    for (const auto& t : tweens_) {
-      if (t->dead) continue;
-      double due = t->started ? t->end_ms : t->start_ms;
-      if (due <= target_ms && earlier(due, t->seq, best_due, best_seq)) {
-        best_due = due, best_seq = t->seq, call = 0, tw = t;
-      }
-    }
-    if (call == 0 && !tw) break;
+    if (queue_.empty() || queue_.front().due > target_ms) break;
+    std::pop_heap(queue_.begin(), queue_.end(), later);
+    Due next = std::move(queue_.back());
+    queue_.pop_back();
 
     // A callback may advance the clock itself; time never runs backwards.
-    if (best_due > now_) now_ = best_due;
-    if (call != 0) {
-      auto it = calls_.find(call);
+    if (next.due > now_) now_ = next.due;
+    if (!next.tween) {
+      auto it = calls_.find(next.call);
       Call& c = it->second;
       std::shared_ptr<void> keep_owner = c.owner.lock();  // alive for the length of its call
       std::function<void()> fn;
@@ -132,6 +152,7 @@ void Scheduler::advance_to(double target_ms) {
         fn = c.fn;
         c.due += c.period;
         c.seq = next_seq_++;
+        queue_call(next.call, c);
       } else {
         fn = std::move(c.fn);
         calls_.erase(it);
@@ -139,11 +160,13 @@ void Scheduler::advance_to(double target_ms) {
       sample_tweens();
       if (fn) fn();
       finish_callback();
-    } else if (!tw->started) {
+    } else if (!next.tween->started) {
       sample_tweens();  // starts it (and any other due to start now)
     } else {
+      std::shared_ptr<Tween> tw = std::move(next.tween);
       sample_tweens();         // its final values
       if (tw->dead) continue;  // its target went away meanwhile
+      tw->dead = true;         // done: its entries are stale from now on
       std::erase_if(tweens_, [&tw](const std::shared_ptr<Tween>& t) { return t == tw; });
       tweens_changed_ = true;
       auto done = std::move(tw->on_complete);

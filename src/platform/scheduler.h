@@ -4,10 +4,10 @@
 // due time; after each callback the pending screen set-ups run.
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 class DisplayObject;
@@ -83,6 +83,14 @@ public:
                    Ease ease = Ease::Linear, double delay = 0, std::function<void()> on_complete = {});
   CallHandle tween(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenVars& vars, Ease ease,
                    double delay, std::weak_ptr<void> owner, std::function<void()> on_complete);
+  // A tween that starts at `start_ms` on this timeline, which may have passed already: one
+  // built late (an effect made only once something looks at it) runs as if made on time.
+  CallHandle tween_at(const std::shared_ptr<DisplayObject>& target, double start_ms, double seconds,
+                      const TweenVars& vars, Ease ease = Ease::Linear, std::function<void()> on_complete = {});
+  // When a tween of `delay` seconds made now would start.
+  double start_after(double delay) const;
+  // Applies every running tween at the current time (after tweens were made late).
+  void sample_now() { sample_tweens(); }
   void kill_tweens_of(const DisplayObject* target);
   bool is_tweening(const DisplayObject* target) const;
 
@@ -104,12 +112,27 @@ private:
     std::string tag;
   };
   struct Tween;
+  // An entry of the due-time queue: a call (tween null) or a tween's start or end. Entries are
+  // never updated in place: a rescheduled call or a started tween gets a new entry, and the
+  // old one is recognised as stale when it comes up.
+  struct Due {
+    double due;
+    uint64_t seq;
+    CallHandle call;
+    std::shared_ptr<Tween> tween;
+    bool later_than(const Due& other) const { return due > other.due || (due == other.due && seq > other.seq); }
+  };
   void sample_tweens();
   void finish_callback();
+  void queue_call(CallHandle handle, const Call& c);
+  void queue_tween(const std::shared_ptr<Tween>& tw);
+  bool is_current(const Due& entry);  // drops calls of a vanished owner on the way
+  void compact_queue();
   double now_ = 0;
   uint64_t next_seq_ = 1;
-  std::map<CallHandle, Call> calls_;
+  std::unordered_map<CallHandle, Call> calls_;
   std::vector<std::shared_ptr<Tween>> tweens_;
+  std::vector<Due> queue_;  // a heap, earliest (due, seq) on top
   // Sampling again at the same time with the same tweens changes nothing: many callbacks due
   // at one moment (self-playing clips started together) share one sample.
   double sampled_at_ = -1;

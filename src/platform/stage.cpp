@@ -181,3 +181,19 @@ void Stage::dispatch(EventType type, DisplayObject* target, double x, double y) 
   dirty = true;
   setup_queue().drain();
 }
+
+// Effects that ended unseen are dropped as the list grows (a weak pointer would keep the memory
+// of an object made with make_shared).
+void Stage::defer_building(std::weak_ptr<DisplayObject> effect) {
+  if (deferred_.size() >= 8)
+    std::erase_if(deferred_, [](const std::weak_ptr<DisplayObject>& w) { return w.expired(); });
+  deferred_.push_back(std::move(effect));
+}
+
+void Stage::look_closely() {
+  if (deferred_.empty()) return;
+  std::vector<std::weak_ptr<DisplayObject>> waiting = std::move(deferred_);
+  deferred_.clear();
+  for (const auto& weak : waiting)
+    if (auto effect = weak.lock(); effect && effect->stage() == this) effect->build_deferred();
+}

@@ -49,8 +49,13 @@ public:
   DisplayObject* object_under(double x, double y);
   // Anything changed since the last draw (set by the tree, cleared by the renderer).
   bool dirty = true;
+  // Effects that build their display objects only once something looks at them (a draw, a
+  // script's query) register here; look_closely() builds those still on the stage.
+  void defer_building(std::weak_ptr<DisplayObject> effect);
+  void look_closely();
 
 private:
+  std::vector<std::weak_ptr<DisplayObject>> deferred_;
   void dispatch(EventType type, DisplayObject* target, double x, double y);
   struct StageListener {
     int id;

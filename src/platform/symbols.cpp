@@ -3,58 +3,31 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "platform/symbol_depth.h"
 #include "platform/text.h"
-#include "platform/text_html.h"
 
 namespace {
 
-using nlohmann::json;
-
-// Deepest nesting of symbols inside symbols; deeper means a cycle in the catalogue.
-constexpr int max_depth = 16;
-
-double num(const json& j, const char* key, double fallback) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_number() ? it->get<double>() : fallback;
-}
-
-bool flag(const json& j, const char* key, bool fallback) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_boolean() ? it->get<bool>() : fallback;
-}
-
-std::string str(const json& j, const char* key, const std::string& fallback = {}) {
-  auto it = j.find(key);
-  return it != j.end() && it->is_string() ? it->get<std::string>() : fallback;
-}
-
-uint32_t color(const json& j, const char* key, uint32_t fallback) {
-  auto it = j.find(key);
-  if (it == j.end()) return fallback;
-  if (it->is_number_unsigned() || it->is_number_integer()) return static_cast<uint32_t>(it->get<int64_t>() & 0xFFFFFF);
-  uint32_t out = fallback;
-  if (it->is_string() && parse_html_color(it->get<std::string>(), out)) return out;
-  return fallback;
-}
-
 // The properties every child accepts.
-void apply_common(DisplayObject& o, const json& spec, bool alpha_is_object) {
-  o.name = str(spec, "name");
-  o.x = num(spec, "x", 0);
-  o.y = num(spec, "y", 0);
-  double scale = num(spec, "scale", 1);
-  o.scaleX = num(spec, "scaleX", scale);
-  o.scaleY = num(spec, "scaleY", scale);
-  if (alpha_is_object) o.alpha = num(spec, "alpha", 1);
-  o.visible = flag(spec, "visible", true);
-  o.rotation = num(spec, "rotation", 0);
-  o.mouseEnabled = flag(spec, "mouseEnabled", true);
-  if (auto* sprite = dynamic_cast<Sprite*>(&o)) {
-    sprite->mouseChildren = flag(spec, "mouseChildren", true);
-    sprite->buttonMode = flag(spec, "buttonMode", false);
-  }
+void apply_common(DisplayObject& o, const SymbolNode& n) {
+  o.name = n.name;
+  o.x = n.x;
+  o.y = n.y;
+  o.scaleX = n.scaleX;
+  o.scaleY = n.scaleY;
+  o.alpha = n.alpha;
+  o.visible = n.visible;
+  o.rotation = n.rotation;
+  o.mouseEnabled = n.mouseEnabled;
+}
+
+void apply_sprite(Sprite& s, const SymbolNode& n) {
+  apply_common(s, n);
+  s.mouseChildren = n.mouseChildren;
+  s.buttonMode = n.buttonMode;
 }
 
 std::shared_ptr<Bitmap> picture(const std::string& art, double x, double y, double w, double h) {
@@ -67,63 +40,42 @@ std::shared_ptr<Bitmap> picture(const std::string& art, double x, double y, doub
   return b;
 }
 
-std::shared_ptr<TextField> text_child(const json& spec) {
+std::shared_ptr<TextField> text_child(const SymbolNode& n) {
   auto t = std::make_shared<TextField>();
-  apply_common(*t, spec, true);
-  t->fieldWidth = num(spec, "width", 100);
-  t->fieldHeight = num(spec, "height", 30);
-  TextFormat f;
-  f.size = num(spec, "size", f.size);
-  f.color = color(spec, "color", f.color);
-  f.bold = flag(spec, "bold", f.bold);
-  f.letterSpacing = num(spec, "letterSpacing", 0);
-  f.leading = num(spec, "leading", 0);
-  std::string align = str(spec, "align", "left");
-  f.align = align == "center"  ? TextFormat::Align::Center
-            : align == "right" ? TextFormat::Align::Right
-                               : TextFormat::Align::Left;
-  t->format = f;
-  t->multiline = flag(spec, "multiline", false);
-  t->wordWrap = flag(spec, "wordWrap", t->multiline);
-  t->autoSizeWidth = flag(spec, "autoSize", false);
-  t->fit_to_box = flag(spec, "fit", t->fit_to_box);
-  t->fit_floor = num(spec, "fitFloor", t->fit_floor);
-  if (auto glow = spec.find("glow"); glow != spec.end() && glow->is_object()) {
-    Filter g;
-    g.kind = Filter::Kind::Glow;
-    g.color = color(*glow, "color", 0x000000);
-    g.alpha = num(*glow, "alpha", 1);
-    g.blur = num(*glow, "blur", g.blur);
-    g.strength = num(*glow, "strength", g.strength);
-    t->filters.push_back(g);
-  }
-  if (spec.contains("htmlText"))
-    t->htmlText(str(spec, "htmlText"));
+  apply_common(*t, n);
+  t->fieldWidth = n.width;
+  t->fieldHeight = n.height;
+  t->format = n.format;
+  t->multiline = n.multiline;
+  t->wordWrap = n.wordWrap;
+  t->autoSizeWidth = n.autoSize;
+  t->fit_to_box = n.fit;
+  t->fit_floor = n.fit_floor;
+  if (n.glow) t->filters.push_back(*n.glow);
+  if (n.html)
+    t->htmlText(n.text);
   else
-    t->text(str(spec, "text"));
+    t->text(n.text);
   return t;
 }
 
-// A rectangle or circle; "alpha" is the fill's. Without a fill or a line it is an invisible
-// hit area (a fill of alpha 0, which still takes taps).
-std::shared_ptr<Shape> shape_child(const json& spec, bool circle) {
+// A rectangle or circle. Without a fill or a line it is an invisible hit area (a fill of
+// alpha 0, which still takes taps).
+std::shared_ptr<Shape> shape_child(const SymbolNode& n) {
   auto s = std::make_shared<Shape>();
-  apply_common(*s, spec, false);
+  apply_common(*s, n);
   Graphics& g = s->graphics;
-  auto line = spec.find("line");
-  bool has_line = line != spec.end() && line->is_object();
-  if (has_line) g.lineStyle(num(*line, "width", 1), color(*line, "color", 0), num(*line, "alpha", 1));
-  if (spec.contains("fill"))
-    g.beginFill(color(spec, "fill", 0), num(spec, "alpha", 1));
-  else if (!has_line)
+  if (n.has_line) g.lineStyle(n.line_width, n.line_color, n.line_alpha);
+  if (n.has_fill)
+    g.beginFill(n.fill_color, n.fill_alpha);
+  else if (!n.has_line)
     g.beginFill(0, 0);
-  double radius = num(spec, "radius", 0);
-  if (circle)
-    g.drawCircle(0, 0, radius);
-  else if (radius > 0)
-    g.drawRoundRect(0, 0, num(spec, "width", 0), num(spec, "height", 0), 2 * radius);
+  if (n.kind == SymbolNode::Kind::Circle)
+    g.drawCircle(0, 0, n.radius);
+  else if (n.radius > 0)
+    g.drawRoundRect(0, 0, n.width, n.height, 2 * n.radius);
   else
-    g.drawRect(0, 0, num(spec, "width", 0), num(spec, "height", 0));
+    g.drawRect(0, 0, n.width, n.height);
   g.endFill();
   return s;
 }
@@ -156,7 +108,7 @@ std::shared_ptr<MovieClip> placeholder(const std::string& name) {
 
 bool Symbols::load(const std::string& asset_dir) {
   asset_dir_ = asset_dir;
-  catalogue_ = json::object();
+  entries_.clear();
   std::ifstream in(asset_dir + "/symbols.json", std::ios::binary);
   if (!in) {
     std::cerr << "symbols: no catalogue in " << asset_dir << "\n";
@@ -164,19 +116,16 @@ bool Symbols::load(const std::string& asset_dir) {
   }
   std::stringstream buffer;
   buffer << in.rdbuf();
-  json doc = json::parse(buffer.str(), nullptr, false, true);
+  nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false, true);
   if (doc.is_discarded() || !doc.is_object() || !doc.contains("symbols") || !doc["symbols"].is_object()) {
     std::cerr << "symbols: damaged catalogue in " << asset_dir << "\n";
     return false;
   }
-  catalogue_ = std::move(doc["symbols"]);
+  entries_ = prepare_symbols(doc["symbols"]);
   return true;
 }
 
-bool Symbols::has(const std::string& name) const {
-  auto it = catalogue_.find(name);
-  return it != catalogue_.end() && it->is_object();
-}
+bool Symbols::has(const std::string& name) const { return entries_.count(name) != 0; }
 
 std::shared_ptr<MovieClip> Symbols::create(const std::string& name) {
   auto clip = std::make_shared<MovieClip>();
@@ -184,86 +133,80 @@ std::shared_ptr<MovieClip> Symbols::create(const std::string& name) {
   return clip;
 }
 
+void Symbols::warn(const std::string& name, const char* what) {
+  if (warned_.insert(name).second) std::cerr << "symbols: " << what << "\n";
+}
+
 bool Symbols::build_into(MovieClip& clip, const std::string& name) {
-  if (!has(name)) {
-    if (warned_.insert(name).second) std::cerr << "symbols: unknown symbol \"" << name << "\"\n";
+  auto it = entries_.find(name);
+  if (it == entries_.end()) {
+    warn(name, ("unknown symbol \"" + name + "\"").c_str());
     fill_placeholder(clip, name);
     return false;
   }
-  std::vector<std::string> outer = std::move(building_);  // safe if ever called while building
-  building_.assign(1, name);
-  fill(clip, catalogue_[name], 0);
+  std::vector<const SymbolEntry*> outer = std::move(building_);  // safe if ever called while building
+  building_.assign(1, &it->second);
+  fill(clip, it->second, 0);
   building_ = std::move(outer);
   return true;
 }
 
-void Symbols::fill(MovieClip& clip, const json& spec, int depth) {
-  double w = num(spec, "width", 0), h = num(spec, "height", 0);
-  double rx = 0, ry = 0;
-  if (auto reg = spec.find("reg");
-      reg != spec.end() && reg->is_array() && reg->size() >= 2 && (*reg)[0].is_number() && (*reg)[1].is_number()) {
-    rx = (*reg)[0].get<double>();
-    ry = (*reg)[1].get<double>();
-  }
-  if (std::string art = str(spec, "art"); !art.empty()) clip.addChild(picture(art, -rx, -ry, w, h));
-  if (auto kids = spec.find("children"); kids != spec.end() && kids->is_array())
-    for (const json& k : *kids)
-      if (DisplayPtr c = build_child(k, depth)) clip.addChild(c);
-  if (auto frames = spec.find("frames"); frames != spec.end() && frames->is_array() && !frames->empty()) {
+void Symbols::fill(MovieClip& clip, const SymbolEntry& e, int depth) {
+  if (!e.art.empty()) clip.addChild(picture(e.art, -e.reg_x, -e.reg_y, e.width, e.height));
+  for (const SymbolNode& k : e.children) clip.addChild(build_node(k, depth));
+  if (!e.frames.empty()) {
     std::vector<DisplayPtr> layers;
-    for (const json& f : *frames) {
+    layers.reserve(e.frames.size());
+    for (const SymbolEntry::Frame& f : e.frames) {
       auto layer = std::make_shared<Sprite>();
-      if (f.is_object()) {
-        if (std::string art = str(f, "art"); !art.empty()) layer->addChild(picture(art, -rx, -ry, w, h));
-        if (auto kids = f.find("children"); kids != f.end() && kids->is_array())
-          for (const json& k : *kids)
-            if (DisplayPtr c = build_child(k, depth)) layer->addChild(c);
-      }
-      layers.push_back(layer);
+      if (!f.art.empty()) layer->addChild(picture(f.art, -e.reg_x, -e.reg_y, e.width, e.height));
+      for (const SymbolNode& k : f.children) layer->addChild(build_node(k, depth));
+      layers.push_back(std::move(layer));
     }
     clip.set_frames(std::move(layers));
   }
-  clip.frameRate = num(spec, "fps", 30);
-  if (flag(spec, "playing", false)) clip.play();
+  clip.frameRate = e.fps;
+  if (e.playing) clip.play();
 }
 
-DisplayPtr Symbols::build_child(const json& spec, int depth) {
-  if (!spec.is_object()) return nullptr;
-  if (std::string symbol = str(spec, "symbol"); !symbol.empty()) {
-    std::shared_ptr<MovieClip> clip;
-    bool cycle = std::find(building_.begin(), building_.end(), symbol) != building_.end();
-    if (cycle || depth + 1 >= max_depth) {
-      if (warned_.insert(symbol).second)
-        std::cerr << "symbols: \"" << symbol << "\" contains itself or nests too deep\n";
-      clip = placeholder(symbol);
-    } else if (!has(symbol)) {
-      clip = placeholder(symbol);
-      if (warned_.insert(symbol).second) std::cerr << "symbols: unknown symbol \"" << symbol << "\"\n";
-    } else {
-      clip = std::make_shared<MovieClip>();
-      building_.push_back(symbol);
-      fill(*clip, catalogue_[symbol], depth + 1);
-      building_.pop_back();
+DisplayPtr Symbols::build_node(const SymbolNode& n, int depth) {
+  switch (n.kind) {
+    case SymbolNode::Kind::Symbol: {
+      std::shared_ptr<MovieClip> clip;
+      bool cycle = n.entry && std::find(building_.begin(), building_.end(), n.entry) != building_.end();
+      if (cycle || depth + 1 >= max_symbol_depth) {
+        warn(n.symbol, ("\"" + n.symbol + "\" contains itself or nests too deep").c_str());
+        clip = placeholder(n.symbol);
+      } else if (!n.entry) {
+        clip = placeholder(n.symbol);
+        warn(n.symbol, ("unknown symbol \"" + n.symbol + "\"").c_str());
+      } else {
+        clip = std::make_shared<MovieClip>();
+        building_.push_back(n.entry);
+        fill(*clip, *n.entry, depth + 1);
+        building_.pop_back();
+      }
+      apply_sprite(*clip, n);
+      if (n.frame) clip->gotoAndStop(*n.frame);
+      return clip;
     }
-    apply_common(*clip, spec, true);
-    if (spec.contains("frame")) clip->gotoAndStop(static_cast<int>(num(spec, "frame", 1)));
-    return clip;
+    case SymbolNode::Kind::Text:
+      return text_child(n);
+    case SymbolNode::Kind::Rect:
+    case SymbolNode::Kind::Circle:
+      return shape_child(n);
+    case SymbolNode::Kind::Picture: {
+      auto b = picture(n.art, 0, 0, n.width, n.height);
+      apply_common(*b, n);
+      return b;
+    }
+    case SymbolNode::Kind::Group:
+      break;
   }
-  std::string type = str(spec, "type", "sprite");
-  if (type == "text") return text_child(spec);
-  if (type == "rect" || type == "circle") return shape_child(spec, type == "circle");
-  if (type == "picture") {
-    auto b = picture(str(spec, "art"), 0, 0, num(spec, "width", 0), num(spec, "height", 0));
-    apply_common(*b, spec, true);
-    return b;
-  }
-  // "sprite", and anything unknown, is a grouping container so that its name still exists.
+  // A grouping container, so that its name still exists.
   auto group = std::make_shared<Sprite>();
-  apply_common(*group, spec, true);
-  if (depth + 1 < max_depth) {
-    if (auto kids = spec.find("children"); kids != spec.end() && kids->is_array())
-      for (const json& k : *kids)
-        if (DisplayPtr c = build_child(k, depth + 1)) group->addChild(c);
-  }
+  apply_sprite(*group, n);
+  if (depth + 1 < max_symbol_depth)
+    for (const SymbolNode& k : n.children) group->addChild(build_node(k, depth + 1));
   return group;
 }

@@ -1,14 +1,17 @@
 #pragma once
 // The symbol catalogue (assets/symbols.json): for each symbol name its class, size,
-// registration point, frames and named children. create() builds a fresh display tree;
-// an unknown name gives a labelled placeholder and one warning.
+// registration point, frames and named children. The catalogue is read once into a prepared
+// form (types, names, transforms, frames and pictures resolved), and create() builds a fresh
+// display tree from that without touching the JSON; an unknown name gives a labelled
+// placeholder and one warning.
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/display.h"
+#include "platform/symbol_entry.h"
 
 class Symbols {
 public:
@@ -24,10 +27,11 @@ public:
   const std::set<std::string>& warned() const { return warned_; }
 
 private:
-  DisplayPtr build_child(const nlohmann::json& spec, int depth);
-  void fill(MovieClip& clip, const nlohmann::json& spec, int depth);
-  nlohmann::json catalogue_ = nlohmann::json::object();
+  DisplayPtr build_node(const SymbolNode& node, int depth);
+  void fill(MovieClip& clip, const SymbolEntry& entry, int depth);
+  void warn(const std::string& name, const char* what);
+  std::unordered_map<std::string, SymbolEntry> entries_;
   std::string asset_dir_;
   std::set<std::string> warned_;
-  std::vector<std::string> building_;  // symbols being built, outermost first (refuses cycles)
+  std::vector<const SymbolEntry*> building_;  // symbols being built, outermost first (refuses cycles)
 };

@@ -186,18 +186,28 @@ CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double
   return tween(target, seconds, vars, ease, delay, std::move(on_complete));
 }
 
+double Scheduler::start_after(double delay) const {
+  double wait = delay * 1000;
+  return now_ + (wait > 0 && std::isfinite(wait) ? wait : 0);
+}
+
 CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double seconds, const TweenVars& vars,
                             Ease ease, double delay, std::function<void()> on_complete) {
-  if (!target) return 0;
+  return tween_at(target, start_after(delay), seconds, vars, ease, std::move(on_complete));
+}
+
+CallHandle Scheduler::tween_at(const std::shared_ptr<DisplayObject>& target, double start_ms, double seconds,
+                               const TweenVars& vars, Ease ease, std::function<void()> on_complete) {
+  if (!target || !std::isfinite(start_ms)) return 0;
   auto tw = std::make_shared<Tween>();
   tw->handle = new_scheduler_handle();
   tw->seq = next_seq_++;
   tw->target = target;
   tw->key = target.get();
   tw->ease = ease;
-  double duration = seconds * 1000, wait = delay * 1000;
+  double duration = seconds * 1000;
   tw->duration_ms = duration > 0 && std::isfinite(duration) ? duration : 0;
-  tw->start_ms = now_ + (wait > 0 && std::isfinite(wait) ? wait : 0);
+  tw->start_ms = start_ms;
   tw->end_ms = tw->start_ms + tw->duration_ms;
   tw->on_complete = std::move(on_complete);
 
@@ -235,6 +245,7 @@ CallHandle Scheduler::tween(const std::shared_ptr<DisplayObject>& target, double
     tw->start(*target, tweens_);
     if (tw->duration_ms == 0) tw->apply(*target, now_);  // a zero-length tween sets its values at once
   }
+  queue_tween(tw);
   return tw->handle;
 }
 
@@ -255,6 +266,7 @@ void Scheduler::sample_tweens() {
     if (!tw->started) {
       if (tw->start_ms > now_) continue;
       tw->start(*object, tweens_);
+      queue_tween(tw);
     }
     tw->apply(*object, now_);
   }
@@ -263,7 +275,7 @@ void Scheduler::sample_tweens() {
 
 void Scheduler::kill_tweens_of(const DisplayObject* target) {
   if (!target) return;
-  std::erase_if(tweens_, [target](const std::shared_ptr<Tween>& tw) { return tw->key == target; });
+  std::erase_if(tweens_, [target](const std::shared_ptr<Tween>& tw) { return tw->key == target && (tw->dead = true); });
   tweens_changed_ = true;
 }
 

@@ -229,4 +229,30 @@ TEST(Ease, EndsAreExactAndShapesRight) {
   EXPECT_NEAR(apply_ease(Ease::SineInOut, 0.5), 0.5, 1e-12);
 }
 
+TEST_F(SchedulerTest, TweenMadeLateAtItsStartRunsAsIfMadeOnTime) {
+  auto on_time = std::make_shared<Sprite>();
+  auto late = std::make_shared<Sprite>();
+  const double start = s.start_after(0.2);
+  s.tween(on_time, 0.5, {.y = -80}, Ease::QuadOut, 0.2, note("on time"));
+  s.advance_to(450);
+  s.tween_at(late, start, 0.5, {.y = -80}, Ease::QuadOut, note("late"));
+  s.sample_now();
+  EXPECT_NE(late->y, 0);
+  EXPECT_EQ(late->y, on_time->y);
+  s.advance_to(1000);
+  EXPECT_EQ(log, (Log{"on time@700", "late@700"}));
+  EXPECT_EQ(late->y, -80);
+}
+
+TEST_F(SchedulerTest, CallMadeAgainAndAgainRunsOnceAtItsLastTime) {
+  CallHandle h = 0;
+  for (int i = 0; i < 1000; ++i) {
+    s.cancel(h);
+    h = s.delayed_call(100, note("once"));
+  }
+  s.advance_to(100001);
+  EXPECT_EQ(log, (Log{"once@100000"}));
+  EXPECT_EQ(s.pending_count(), 0u);
+}
+
 }  // namespace

@@ -301,6 +301,7 @@ private:
       new_renderer();
       force_ = true;
     }
+    s_.stage->look_closely();
     if (!force_ && !tree_->needs_draw(*s_.stage, p, margin_colour)) {
       s_.stage->dirty = false;
       return;

@@ -127,6 +127,7 @@ void TreeRenderer::end_frame() {
 }
 
 void TreeRenderer::draw_stage(Stage& stage, uint32_t background) {
+  stage.look_closely();
   SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
   prepare(stage);
   hashes_ready_ = false;
@@ -171,16 +172,17 @@ bool TreeRenderer::presented_root(const Presentation& p, State& root) const {
 }
 
 void TreeRenderer::draw_stage(Stage& stage, uint32_t background, const Presentation& p) {
+  if (!hashes_ready_) stage.look_closely();  // else needs_draw's caller has looked
   SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
   if (!hashes_ready_) prepare(stage);
-  hashes_ready_ = false;
   stage_node_ = &stage;
   background_ = background;
   uint64_t key = presentation_key(p, background, stage);
+  const uint64_t seen = hashes_ready_ ? seen_ : seen_hash_of(stage, p);
+  hashes_ready_ = false;
   auto done = [&] {
     stage.dirty = false;
-    auto found = hashes_.find(&stage);
-    last_hash_ = found == hashes_.end() ? 0 : found->second;
+    last_hash_ = seen;
     last_key_ = key;
     drawn_once_ = true;
   };
@@ -217,9 +219,8 @@ bool TreeRenderer::needs_draw(const Stage& stage, const Presentation& p, uint32_
   hashes_ready_ = false;
   if (!drawn_once_) return true;
   prepare(stage);
-  auto found = hashes_.find(&stage);
-  hashes_ready_ =
-      found == hashes_.end() || found->second != last_hash_ || presentation_key(p, background, stage) != last_key_;
+  seen_ = seen_hash_of(stage, p);
+  hashes_ready_ = seen_ != last_hash_ || presentation_key(p, background, stage) != last_key_;
   return hashes_ready_;
 }
 

@@ -158,6 +158,11 @@ private:
   uint64_t placement_key(const State& s) const;
   static uint64_t presentation_key(const Presentation& p, uint32_t background, const Stage& stage);
   void prepare(const Stage& stage);
+  // The hash of what the frame shows: like the content hash, but what lies under an opaque
+  // full-view picture counts only by where the covering starts, so an animation running under
+  // a screen asks for no frame.
+  uint64_t seen_hash(const DisplayObject& object, const State& parent, int depth);
+  uint64_t seen_hash_of(const Stage& stage, const Presentation& p);
   void init_caching();
   // A container: from its texture when it is unchanged since a draw that was recorded,
   // else drawn piece by piece (and recorded).
@@ -272,7 +277,8 @@ private:
   std::unordered_map<const DisplayObject*, uint64_t> hashes_;
   std::vector<Record> records_;
   Stats stats_;
-  uint64_t last_hash_ = 0, last_key_ = 0;
+  uint64_t last_hash_ = 0, last_key_ = 0;                   // what the last frame showed (its seen hash), how
+  uint64_t seen_ = 0;                                       // the seen hash needs_draw found
   const DisplayObject* stage_node_ = nullptr;               // the stage being drawn
   bool building_ = false;                                   // drawing into a subtree's texture
   uint64_t frame_start_leaves_ = 0, frame_start_hits_ = 0;  // nothing drawn yet while they hold

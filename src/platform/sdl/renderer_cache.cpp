@@ -167,6 +167,42 @@ void TreeRenderer::prepare(const Stage& stage) {
   hash_content(stage);
 }
 
+uint64_t TreeRenderer::seen_hash(const DisplayObject& o, const State& parent, int depth) {
+  const auto* sprite = dynamic_cast<const Sprite*>(&o);
+  const auto whole = [&] {
+    auto found = hashes_.find(&o);
+    return found != hashes_.end() ? found->second : hash_content(o);
+  };
+  // Screens sit a few levels down (stage, root, screen); deeper, the whole content counts.
+  if (!sprite || depth >= 4 || o.maskRect || sprite->children().size() < 2) return whole();
+  State s = parent;
+  s.m = parent.m * o.local_matrix();
+  for (double v : {s.m.a, s.m.b, s.m.c, s.m.d, s.m.tx, s.m.ty})
+    if (!std::isfinite(v)) return whole();
+  ColorTransform own = o.colorTransform;
+  own.alphaMultiplier *= std::clamp(std::isfinite(o.alpha) ? o.alpha : 0.0, 0.0, 1.0);
+  s.ct = compose_color(parent.ct, own);
+  Hasher h;
+  h.add(6);
+  const Graphics* g = sprite->graphics_if_any();
+  h.add(g ? graphics_content_hash(*g) : uint64_t{0});
+  const auto& children = sprite->children();
+  const size_t first = first_shown(*sprite, s);
+  h.add(children.size());
+  h.add(first);
+  for (size_t i = first; i < children.size(); ++i) {
+    if (!children[i]) continue;
+    add_placement(h, *children[i]);
+    if (children[i]->visible) h.add(seen_hash(*children[i], s, depth + 1));
+  }
+  return h.h;
+}
+
+uint64_t TreeRenderer::seen_hash_of(const Stage& stage, const Presentation& p) {
+  State root;
+  return presented_root(p, root) ? seen_hash(stage, root, 0) : 0;
+}
+
 uint64_t TreeRenderer::placement_key(const State& s) const {
   Hasher h;
   Matrix m = s.m;
