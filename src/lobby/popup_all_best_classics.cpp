@@ -2,6 +2,7 @@
 // and the close. The drag scrolling is in popup_all_best_classics_drag.cpp.
 #include "lobby/popup_all_best_classics.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -24,6 +25,7 @@ constexpr double get_now_dx = 10;
 constexpr double blink_out_seconds = 0.3, blink_back_seconds = 0.5, blink_alpha = 0.2;
 constexpr double banner_gap = 10;
 constexpr double page_gap = 50;
+constexpr double panel_frame = 12;  // design pixels of the panel's gold frame, inside its edge
 constexpr double banner_bounce_from = 0.5, banner_bounce_seconds = 0.4;
 constexpr double close_backdrop_seconds = 0.19;
 constexpr double bundle_discount = 0.4;
@@ -105,6 +107,17 @@ void POPUP_All_best_classics::lay_out() {
     Rec_INIT_GAME_PAGE_X = (character_ ? character_->x : 0) + page_gap * dr;
     page_->x = Rec_INIT_GAME_PAGE_X;
     page_->y = h / 2;
+  }
+  // The page shows only inside the panel's frame, right of the hostess: dragged, its cards
+  // pass under neither the frame nor her. The window keeps its place as the page moves (a mask
+  // in the screen's coordinates) and spans the stage's height, so the rise is not cut.
+  if (page_ && box_) {
+    const Rect panel = box_->bounds_in(this);
+    double left = panel.x + panel_frame * dr;
+    const double right = panel.right() - panel_frame * dr;
+    if (character_) left = std::max(left, character_->bounds_in(this).right());
+    page_->maskRect = Rect{left, -h, std::max(0.0, right - left), 3 * h};
+    page_->maskInParent = true;
   }
 }
 

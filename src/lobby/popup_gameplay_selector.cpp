@@ -16,6 +16,7 @@
 namespace {
 
 constexpr double margin = 12;          // design pixels between the pieces and the stage edges
+constexpr double band_bleed = 3;       // stage pixels of the bottom band past each side
 constexpr double slide_seconds = 0.3;  // the side parts leave
 constexpr double darken_seconds = 0.39;
 constexpr double fade_seconds = 0.4;  // the content box fades out, then the menu is removed
@@ -137,9 +138,10 @@ void POPUP_gameplay_selector::lay_out() {
     box->y = h / 2;
   }
   double line = h - 42 * dr;
+  // A little past both sides of the stage, so its stretched picture shows no soft edge there.
   if (DisplayObject* band = scaled("Bottom_band")) {
-    band->width(w);
-    band->x = 0;
+    band->width(w + 2 * band_bleed);
+    band->x = -band_bleed;
     band->y = h;
     line = h - band->height() / 2;
   }

@@ -12,7 +12,7 @@ namespace {
 // Content bounds in own coordinates, clipped by the object's own mask.
 Rect masked_bounds(const DisplayObject& o) {
   Rect r = o.local_bounds();
-  if (o.maskRect) r = r.intersected(*o.maskRect);
+  if (o.maskRect && !o.maskInParent) r = r.intersected(*o.maskRect);
   return r;
 }
 
@@ -23,6 +23,11 @@ void mark_dirty(const DisplayObject* o) {
 }  // namespace
 
 DisplayObject::DisplayObject() = default;
+
+std::optional<Rect> DisplayObject::own_mask() const {
+  if (!maskRect || !maskInParent) return maskRect;
+  return local_matrix().inverted().apply(*maskRect);
+}
 DisplayObject::~DisplayObject() = default;
 
 Stage* DisplayObject::stage() const {
@@ -91,7 +96,7 @@ bool DisplayObject::hitTestPoint(double stage_x, double stage_y) const {
   for (const DisplayObject* p = parent_; p; p = p->parent_) {
     if (!p->maskRect) continue;
     Point q = p->globalToLocal({stage_x, stage_y});
-    if (!p->maskRect->contains(q.x, q.y)) return false;
+    if (!p->own_mask()->contains(q.x, q.y)) return false;
   }
   return const_cast<DisplayObject*>(this)->hit_target(globalToLocal({stage_x, stage_y}), false) != nullptr;
 }
@@ -144,7 +149,7 @@ void DisplayObject::dispatch_to_listeners(PointerEvent& e) {
 }
 
 DisplayObject* DisplayObject::hit_target(Point local, bool for_mouse) {
-  if (maskRect && !maskRect->contains(local.x, local.y)) return nullptr;
+  if (maskRect && !own_mask()->contains(local.x, local.y)) return nullptr;
   if (!hits_content(local)) return nullptr;
   return for_mouse && !mouseEnabled ? nullptr : this;
 }
@@ -268,7 +273,7 @@ Rect Sprite::local_bounds() const {
 // Topmost first. With mouseChildren off the sprite stands for every hit inside it; with
 // mouseEnabled off the sprite itself is never the target, though its children still are.
 DisplayObject* Sprite::hit_target(Point local, bool for_mouse) {
-  if (maskRect && !maskRect->contains(local.x, local.y)) return nullptr;
+  if (maskRect && !own_mask()->contains(local.x, local.y)) return nullptr;
   bool whole = for_mouse && !mouseChildren;
   for (size_t i = children_.size(); i-- > 0;) {
     DisplayObject* c = children_[i].get();

@@ -30,8 +30,14 @@ public:
   bool mouseEnabled = true;
   ColorTransform colorTransform;
   std::vector<Filter> filters;
-  // Rectangular mask in this object's own coordinates; content outside is clipped and not hit.
+  // Rectangular mask in this object's own coordinates, or with maskInParent in its parent's (a
+  // window that stays put while the object moves under it); content outside is clipped and
+  // not hit. A mask in the parent's coordinates leaves the object's bounds (width, height) as
+  // its content's.
   std::optional<Rect> maskRect;
+  bool maskInParent = false;
+  // The mask in this object's own coordinates, if it has one.
+  std::optional<Rect> own_mask() const;
   // Class name for trees and scripts ("MovieClip", "TextField", "POPUP_IAP", ...).
   virtual std::string class_name() const { return "DisplayObject"; }
 

@@ -30,7 +30,7 @@ Rect own_content(const DisplayObject& o) {
 void gather(const DisplayObject& o, const Matrix& m, std::optional<Rect> clip, Rect& out) {
   if (!o.visible || !(o.alpha > 0)) return;
   if (o.maskRect) {
-    Rect r = m.apply(*o.maskRect);
+    Rect r = m.apply(*o.own_mask());
     clip = clip ? clip->intersected(r) : r;
     if (clip->empty()) return;
   }

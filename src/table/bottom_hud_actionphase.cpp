@@ -15,6 +15,7 @@ namespace {
 
 constexpr double sweep_seconds = 1.5;
 constexpr double sweep_pause_seconds = 4;
+constexpr double band_bleed = 3;  // stage pixels of the band past each side of the stage
 const char* const sweep_tag = "EFFECT_BEAMS_BORDER";
 
 }  // namespace
@@ -108,9 +109,12 @@ void BOTTOM_HUD_Actionphase::lay_out_pieces() {
     block->x = w / 2;
     block->y *= dr;
   }
+  // The band runs a little past both sides of the stage: a picture stretched to the stage's
+  // exact width would leave a soft, see-through column at its edges.
   if (DisplayObject* bg = scaled("bg_band")) {
     bg->y *= dr;
-    bg->width(w);
+    bg->width(w + 2 * band_bleed);
+    bg->x = -band_bleed;
   }
   DisplayObject* deal = scaled("BTN_Deal");
   if (deal) {

@@ -88,6 +88,46 @@ TEST_F(ClassicsListTest, DragFlingsWithinTheEndsAndReturnsToRest) {
   EXPECT_NEAR(page()->x, rest + 40, 1e-6);
 }
 
+// The page shows only inside the panel's frame and right of the hostess, a window that keeps
+// its place while the page is dragged: at rest the first column's games show whole and the
+// part of the last column past the frame takes no tap; dragged left, a game that went behind
+// the hostess takes none either.
+TEST_F(ClassicsListTest, ThePageIsClippedToItsPanelWhileDragged) {
+  POPUP_All_best_classics& l = open_list();
+  Sprite* p = dynamic_cast<Sprite*>(page());
+  ASSERT_TRUE(p && p->maskRect && p->maskInParent);
+  const Rect window = *p->maskRect;
+  const Rect panel = at("POPUP_ALL_BEST_CLASSICS/UI_box")->bounds_in(&l);
+  const Rect hostess = at("POPUP_ALL_BEST_CLASSICS/girl_character")->bounds_in(&l);
+  EXPECT_GE(window.x, hostess.right() - 1e-9);
+  EXPECT_GT(window.x, panel.x);
+  EXPECT_LT(window.right(), panel.right());
+  for (int i : {0, 1}) {
+    Rect b = button(i)->bounds_in(&l);
+    EXPECT_GE(b.x, window.x) << i;
+    EXPECT_LE(b.right(), window.right()) << i;
+  }
+  Stage& stage = *services().stage;
+  auto page_under = [&](double x, double y) {
+    DisplayObject* under = stage.object_under(x, y);
+    return under && (under == p || p->contains(under));
+  };
+  const Rect last = button(6)->bounds_in(&l);
+  ASSERT_GT(last.right(), window.right() + 5);
+  ASSERT_LT(window.right() + 5, stage.stageWidth());
+  EXPECT_FALSE(page_under(window.right() + 5, last.y + last.height / 2));
+  EXPECT_TRUE(page_under(window.right() - 5, last.y + last.height / 2));
+  const Point first = centre(button(0));
+  stage.pointer_down(first.x, first.y);
+  stage.pointer_move(first.x - 150, first.y);
+  stage.pointer_move(first.x - 300, first.y);
+  Rect behind = button(0)->bounds_in(&l);
+  ASSERT_LT(behind.right(), window.x);
+  EXPECT_FALSE(page_under(behind.x + behind.width / 2, behind.y + behind.height / 2));
+  stage.pointer_up(first.x - 300, first.y);
+  advance(1100);
+}
+
 TEST_F(ClassicsListTest, BundlePriceStruckAtFortyPercentOff) {
   EXPECT_EQ(POPUP_All_best_classics::old_bundle_price("€", "5.99"), "€9.98");
   EXPECT_EQ(POPUP_All_best_classics::old_bundle_price("€", "6"), "€10");

@@ -80,6 +80,28 @@ TEST_F(PresentationTest, TapsReachButtonsAndTheStageStaysInsideTheWindow) {
   }
 }
 
+// At 20:9 and at 4:3 the menu's bottom band and the table's bar run past both sides of the
+// stage (stretched to its exact width, their pictures left a soft column at the edges).
+TEST_F(PresentationTest, BottomBandsReachTheSidesAtTwentyNinthsAndFourThirds) {
+  for (auto [w, h] : {std::pair{1422, 640}, std::pair{1136, 852}}) {
+    SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(h));
+    install();
+    services().stage->resize(w, h);
+    boot_normal();
+    for (const char* band : {"popup_gameplay_selector/Bottom_band", "bottom_HUD_Actionphase/bg_band"}) {
+      if (std::string(band).rfind("bottom_HUD", 0) == 0) {
+        tap_at(centre(at("popup_gameplay_selector/UI_box/btn_jack_or_better")));
+        advance(1500);
+      }
+      ASSERT_NE(at(band), nullptr) << band;
+      Rect r = at(band)->bounds_in(services().stage.get());
+      EXPECT_LT(r.x, 0) << band;
+      EXPECT_GT(r.right(), w) << band;
+      EXPECT_GE(r.bottom(), h - 1) << band;
+    }
+  }
+}
+
 TEST_F(PresentationTest, MarginsShowTheBackgroundNeverBlack) {
   services().stage->resize(1136, 640);
   boot_normal();

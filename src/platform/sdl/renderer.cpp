@@ -246,7 +246,7 @@ void TreeRenderer::draw_node(const DisplayObject& object, const State& parent, c
   own.alphaMultiplier *= std::clamp(std::isfinite(object.alpha) ? object.alpha : 0.0, 0.0, 1.0);
   s.ct = compose_color(parent.ct, own);
   if (s.ct.alphaMultiplier <= 0 && s.ct.alphaOffset <= 0) return;
-  if (object.maskRect && !narrow_clip(s, *object.maskRect)) return;
+  if (object.maskRect && !narrow_clip(s, *object.own_mask())) return;
   // A text that overflows its box even at its smallest fitted size is cut at the box.
   if (const auto* text = dynamic_cast<const TextField*>(&object); text && text->fit_clips())
     if (!narrow_clip(s, text->local_bounds())) return;

@@ -74,6 +74,7 @@ void add_placement(Hasher& h, const DisplayObject& o) {
   for (double v : {o.x, o.y, o.scaleX, o.scaleY, o.rotation, o.alpha}) h.add(v);
   h.add_ct(o.colorTransform);
   h.add(o.maskRect.has_value());
+  h.add(o.maskInParent);
   if (o.maskRect)
     for (double v : {o.maskRect->x, o.maskRect->y, o.maskRect->width, o.maskRect->height}) h.add(v);
   h.add_filters(o.filters);
