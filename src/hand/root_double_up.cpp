@@ -12,6 +12,7 @@
 #include "table/card_double_up.h"
 #include "table/popup_joker_doubleup.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ BOTTOM_HUD_Actionphase* bar_of(GAME_ROOT& root) { return find_screen<BOTTOM_HUD_
 
 Card_CLASS_double_up* double_up_card(GAME_ROOT& root, int32_t slot) {
   if (!root.Board_Container) return nullptr;
-  return root.Board_Container->child_as<Card_CLASS_double_up>("CARD_on_SLOT_DOUBLE" + std::to_string(slot));
+  return optional_part<Card_CLASS_double_up>(*root.Board_Container, "CARD_on_SLOT_DOUBLE" + std::to_string(slot));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "table/card_double_up.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -67,7 +68,8 @@ void GAME_ROOT::double_up_pick(int32_t slot) {
       break;
   }
   if (Board_Container)
-    if (auto* card = Board_Container->child_as<Card_CLASS_double_up>("CARD_on_SLOT_DOUBLE" + std::to_string(slot)))
+    if (auto* card =
+            optional_part<Card_CLASS_double_up>(*Board_Container, "CARD_on_SLOT_DOUBLE" + std::to_string(slot)))
       card->show_face();
 }
 

@@ -5,12 +5,13 @@
 
 // The first-use screen goes just below the topmost child.
 void GAME_ROOT::Construct_Terms_service_FTUX() {
-  if (find_screen<popup_app_presentation_slides>(*this)) return;
-  auto screen = std::make_shared<popup_app_presentation_slides>();
-  screen->name = display_name_of<popup_app_presentation_slides>();
-  screen->x = 0;
-  screen->y = 0;
-  addChildAt(screen, numChildren() > 0 ? numChildren() - 1 : 0);
+  open_screen<popup_app_presentation_slides>(
+      *this, WhenOpen::Nothing,
+      [](popup_app_presentation_slides& screen) {
+        screen.x = 0;
+        screen.y = 0;
+      },
+      Placement::below_topmost());
 }
 
 // True while the terms wait for an answer: no interstitial may open over them.

@@ -76,7 +76,7 @@ void popup_app_presentation_slides::setup() {
 // The consent stays as stored: the player was asked nothing about ads. A tap during the bounce
 // starts it again; the step ends once, when the last bounce is over.
 void popup_app_presentation_slides::Term_of_service_accepted() {
-  DisplayObject* button = part("popup_term_service_FTUX/btn_accept_terms");
+  DisplayObject* button = optional_part("popup_term_service_FTUX/btn_accept_terms");
   if (!button) {
     End_Disclaimer_step();
     return;
@@ -100,7 +100,7 @@ void popup_app_presentation_slides::End_Disclaimer_step() {
 }
 
 void popup_app_presentation_slides::Kill_popup_app_presentation_slides() {
-  if (DisplayObject* button = part("popup_term_service_FTUX/btn_accept_terms")) kill_tweens_of(button);
+  if (DisplayObject* button = optional_part("popup_term_service_FTUX/btn_accept_terms")) kill_tweens_of(button);
   begin_close();
   finish_close();
 }

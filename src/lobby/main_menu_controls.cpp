@@ -103,8 +103,8 @@ void POPUP_gameplay_selector::launch_Popup_Tournament() {
   }
   r->CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
   if (!r->GLB_REBOOT_TOURNAMENT_DATE) return;
-  auto* card = dynamic_cast<Tournament_gameplay_menu*>(part("UI_box/btn_tournament"));
-  if (DisplayObject* enter = part("UI_box/btn_tournament/BTN_ENTER_TOURNAMENT")) enter->visible = false;
+  auto* card = dynamic_cast<Tournament_gameplay_menu*>(optional_part("UI_box/btn_tournament"));
+  if (DisplayObject* enter = optional_part("UI_box/btn_tournament/BTN_ENTER_TOURNAMENT")) enter->visible = false;
   r->GLB_REBOOT_TOURNAMENT_DATE = false;
   r->GLB_ROUND_AMOUNT_TOURNAMENT = 0;
   r->GLB_TOURNAMENT_RUNNING = true;

@@ -42,7 +42,7 @@ void POPUP_gameplay_selector::onTimer_timeleft_reward_BONUS() {
 void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
   if (closing()) return;
   const DisplayObject* box = getChildByName("UI_box");
-  const DisplayObject* card = part("UI_box/btn_lucky_clover");
+  const DisplayObject* card = optional_part("UI_box/btn_lucky_clover");
   if (box && card) {
     const double dr = device_ratio();
     Emit_vertical_particle(box->x + card->x * dr, box->y + (card->y - card->height() / 3) * dr);
@@ -54,10 +54,12 @@ void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
 void POPUP_gameplay_selector::Emit_vertical_particle(double x, double y) {
   GAME_ROOT* r = root();
   if (!r || parent() != r) return;
-  auto glow = std::make_shared<glowball_energy>();
-  glow->name = display_name_of<glowball_energy>();
-  glow->scaleX = glow->scaleY = device_ratio();
-  glow->x = x + this->x;
-  glow->y = y + this->y;
-  r->addChildAt(glow, r->getChildIndex(this) + 1);
+  open_screen<glowball_energy>(
+      *r, WhenOpen::AddAnother,
+      [this, x, y](glowball_energy& glow) {
+        glow.scaleX = glow.scaleY = device_ratio();
+        glow.x = x + this->x;
+        glow.y = y + this->y;
+      },
+      Placement::above(*this));
 }

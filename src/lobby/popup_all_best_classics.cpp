@@ -168,7 +168,7 @@ void POPUP_All_best_classics::DAY_MANAGER() {
   if (!r || !page_) return;
   for (int i = 0; i < bonus::CLASSIC_GAME_COUNT; ++i) {
     DisplayObject* button = page_->getChildByName(GAME_LIB_LINK(i));
-    auto* overlay = dynamic_cast<Sprite*>(part(overlay_name(i)));
+    auto* overlay = dynamic_cast<Sprite*>(optional_part(overlay_name(i)));
     switch (state_of(r->GLB_CLASSIC_GAME_LIST_UNLOCKED, i)) {
       case bonus::UNLOCKED:
         if (button) tween(button->self(), tint_seconds, {.tint = TintTo{0x000000, 0}});
@@ -219,7 +219,7 @@ void POPUP_All_best_classics::PROCESS_GET_NOW() {
   auto keep = self();
   r->PlaySound_Jackpot();
   r->EMIT_PARTICLE_CONFETTI_COLORS(0, 0);
-  if (DisplayObject* overlay = part(overlay_name(ID_BTN_GAME))) overlay->visible = false;
+  if (DisplayObject* overlay = optional_part(overlay_name(ID_BTN_GAME))) overlay->visible = false;
   if (ID_BTN_GAME >= 0 && static_cast<size_t>(ID_BTN_GAME) < r->GLB_CLASSIC_GAME_LIST_UNLOCKED.size())
     r->GLB_CLASSIC_GAME_LIST_UNLOCKED[static_cast<size_t>(ID_BTN_GAME)] = bonus::UNLOCKED;
   get_now_live_ = false;

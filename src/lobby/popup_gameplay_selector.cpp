@@ -36,7 +36,7 @@ void clip_to_mask(Sprite& gauge, const std::string& bar_name, const std::string&
 POPUP_gameplay_selector::POPUP_gameplay_selector() : Screen("POPUP_gameplay_selector", "POPUP_gameplay_selector") {}
 
 void POPUP_gameplay_selector::set_text(const std::string& path, const std::string& text) {
-  if (auto* field = dynamic_cast<TextField*>(part(path))) field->text(text);
+  if (auto* field = dynamic_cast<TextField*>(optional_part(path))) field->text(text);
 }
 
 void POPUP_gameplay_selector::setup() {
@@ -44,9 +44,10 @@ void POPUP_gameplay_selector::setup() {
   if (!r || closing()) return;
   adopt_parts();
   // 2. The claim badge shows while a game waits to be claimed.
-  if (DisplayObject* badge = part("UI_box/Notif_Claim_Game")) badge->visible = false;
+  if (DisplayObject* badge = optional_part("UI_box/Notif_Claim_Game")) badge->visible = false;
   NOTIF_NEW_GAME_CHECKER();
-  if (DisplayObject* badge = part("UI_box/Notif_Claim_Game")) badge->visible = r->GLB_DAILY_GAME_TO_UNLOCK_READY;
+  if (DisplayObject* badge = optional_part("UI_box/Notif_Claim_Game"))
+    badge->visible = r->GLB_DAILY_GAME_TO_UNLOCK_READY;
   // 3. The normal-game rules apply from here on.
   r->GLB_LUCKY_CLOVER_GAME = false;
   r->GLB_TOURNAMENT_GAME = false;
@@ -208,7 +209,7 @@ bool POPUP_gameplay_selector::kill() {
 
 void POPUP_gameplay_selector::removeallchild() {
   auto keep = self();
-  if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(part("UI_box/btn_tournament")))
+  if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(optional_part("UI_box/btn_tournament")))
     card->KILL_TIMER_TOURNAMENT_CARD();
   if (my_timer_timeleft_reward) {
     my_timer_timeleft_reward->stop();

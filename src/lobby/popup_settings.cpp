@@ -41,8 +41,8 @@ void POPUP_Settings::setup() {
 }
 
 void POPUP_Settings::show_pair(const char* on, const char* off, bool is_on) {
-  if (DisplayObject* b = part(std::string("UI_box/") + on)) b->visible = is_on;
-  if (DisplayObject* b = part(std::string("UI_box/") + off)) b->visible = !is_on;
+  if (DisplayObject* b = optional_part(std::string("UI_box/") + on)) b->visible = is_on;
+  if (DisplayObject* b = optional_part(std::string("UI_box/") + off)) b->visible = !is_on;
 }
 
 void POPUP_Settings::DISPLAY_BTN_SoundFX_ON() { show_pair("BTN_SOUNDFX_ON", "BTN_SOUNDFX_OFF", true); }
@@ -81,6 +81,6 @@ void POPUP_Settings::call_kill_popup_settings() { kill_popup_settings(); }
 void POPUP_Settings::kill_popup_settings() {
   if (closing()) return;
   if (GAME_ROOT* r = root(); r && r->GLB_DEBUG_MODE) r->CONSTRUCT_POPUP_HACK_CARD();
-  if (DisplayObject* button = part("Btn_Settings_Close")) button->visible = false;
+  if (DisplayObject* button = optional_part("Btn_Settings_Close")) button->visible = false;
   close();
 }

@@ -26,6 +26,6 @@ protected:
 private:
   DisplayObject* close_button_shown() const {
     if (DisplayObject* own = getChildByName("Btn_info_Close")) return own;
-    return part("UI_box/Btn_info_Close");
+    return optional_part("UI_box/Btn_info_Close");
   }
 };

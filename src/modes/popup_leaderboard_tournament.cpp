@@ -119,8 +119,8 @@ std::vector<LeaderboardRow> POPUP_LEADERBOARD_TOURNAMENT_top50::build_rows(GAME_
 void LeaderboardList::build_cells(GAME_ROOT& root, const std::vector<LeaderboardRow>& rows) {
   if (!container_) return;
   const double dr = device_ratio();
-  DisplayObject* bg = part("bg_popup_items");
-  DisplayObject* border = part("ZONING_BORDER_TOP");
+  DisplayObject* bg = optional_part("bg_popup_items");
+  DisplayObject* border = optional_part("ZONING_BORDER_TOP");
   const double top = (bg ? bg->y : 0) + (border ? border->height() : 0);
   for (size_t i = 0; i < rows.size(); ++i) {
     const LeaderboardRow& row = rows[i];

@@ -56,7 +56,7 @@ void BOTTOM_HUD_Actionphase::setup() {
   GENERAL_INIT();
   PROCESS_BET_MULTIPLIER_UPDATE();
   attach_buttons();
-  if (DisplayObject* icon = piece("sprite_DM_mini_icon"))
+  if (DisplayObject* icon = optional_part("sprite_DM_mini_icon"))  // built by the mission notice
     if (DisplayObject* cash = piece("BOX_Cash_info")) icon->x = cash->x + icon->width() / 2;
 }
 
@@ -171,8 +171,11 @@ void BOTTOM_HUD_Actionphase::GENERAL_INIT() {
   GAME_ROOT* r = root();
   if (!r) return;
   if (r->GLB_TOURNAMENT_GAME) {
-    for (const char* name : {"sprite_DM_mini_icon", "mise", "BOX_Cash_info", "BTN_Bet_minus", "BTN_Bet_plus",
-                             "BTN_Double_no", "BOX_CREDITS_IAP", "BTN_BET_MULTIPLIER", "Block_mise"})
+    // The mission icon and the chip are built outside a tournament only: hidden when present.
+    for (const char* name : {"sprite_DM_mini_icon", "mise"})
+      if (DisplayObject* p = optional_part(name)) p->visible = false;
+    for (const char* name : {"BOX_Cash_info", "BTN_Bet_minus", "BTN_Bet_plus", "BTN_Double_no", "BOX_CREDITS_IAP",
+                             "BTN_BET_MULTIPLIER", "Block_mise"})
       set_visible(name, false);
     set_visible("CREDIT_GAUGE_TOURNAMENT", true);
     r->REFRESH_CREDITS_AMOUNT_TOURNAMENT_DISPLAY();
@@ -191,7 +194,7 @@ void BOTTOM_HUD_Actionphase::INIT_MISE_DISPLAY() {
 }
 
 void BOTTOM_HUD_Actionphase::LoadSprite_mise(double value) {
-  if (DisplayObject* old = getChildByName("mise")) removeChild(old);
+  if (DisplayObject* old = optional_part("mise")) removeChild(old);
   std::shared_ptr<MovieClip> chip = services().symbols.create("mise_" + number_to_text(value));
   chip->name = "mise";
   chip->x = services().stage->stageWidth() / 2.0;
@@ -205,7 +208,7 @@ void BOTTOM_HUD_Actionphase::LoadSprite_mise(double value) {
 void BOTTOM_HUD_Actionphase::LOAD_SPRITE_DM_MINI_ICON(const std::string& symbol, const std::string& text) {
   GAME_ROOT* r = root();
   if (!r || r->GLB_TOURNAMENT_GAME) return;
-  if (DisplayObject* old = getChildByName("sprite_DM_mini_icon")) removeChild(old);
+  if (DisplayObject* old = optional_part("sprite_DM_mini_icon")) removeChild(old);
   const double dr = device_ratio();
   std::shared_ptr<MovieClip> icon = services().symbols.create(symbol);
   icon->name = "sprite_DM_mini_icon";

@@ -60,7 +60,8 @@ protected:
   void on_closing() override;
 
 private:
-  DisplayObject* piece(const std::string& path) const { return find_path(path); }
+  // A piece of the bar's art; every named piece is one the bar relies on.
+  DisplayObject* piece(const std::string& path) const { return need(path); }
   void set_visible(const std::string& path, bool shown);
   void set_dimmed(const std::string& path, bool dimmed);
   void set_label(const std::string& path, const std::string& text);

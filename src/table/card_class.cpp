@@ -2,6 +2,7 @@
 
 #include "core/game_root.h"
 #include "platform/services.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ void Card_CLASS::setup() {
       EventType::Release, [this](PointerEvent&) { Call_Clickme_select_card(); }, weak_from_this());
 
   if (Sprite* board = parent())
-    if (DisplayObject* back = board->getChildByName("Card_back" + std::to_string(Index))) x = back->x;
+    if (DisplayObject* back = need_part(*board, class_name(), "Card_back" + std::to_string(Index))) x = back->x;
 
   y = drop_from_y;
   tween(self(), drop_seconds, {.y = 0}, Ease::ElasticOut);
@@ -61,10 +62,10 @@ void Card_CLASS::Call_Clickme_select_card() {
   if (holds[Index] == 1) {
     holds[Index] = 0;
     if (board)
-      if (DisplayObject* marker = board->getChildByName(marker_name)) board->removeChild(marker);
+      if (DisplayObject* marker = optional_part(*board, marker_name)) board->removeChild(marker);
   } else {
     holds[Index] = 1;
-    if (board && !board->getChildByName(marker_name)) {
+    if (board && !optional_part(*board, marker_name)) {  // built here when absent
       std::shared_ptr<MovieClip> marker = services().symbols.create("Locker_sprite");
       marker->name = marker_name;
       marker->mouseEnabled = false;  // a release over the marker still reaches the card

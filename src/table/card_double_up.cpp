@@ -2,6 +2,7 @@
 
 #include "core/game_root.h"
 #include "platform/services.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ Card_CLASS_double_up::Card_CLASS_double_up(int32_t index, std::string rank, std:
   }
 }
 
-DisplayObject* Card_CLASS_double_up::back() const { return getChildByName("Card_back"); }
+DisplayObject* Card_CLASS_double_up::back() const {
+  return optional_part(*this, "Card_back");
+}  // the dealer's card has none
 
 bool Card_CLASS_double_up::face_down() const {
   const DisplayObject* cover = back();
@@ -47,7 +50,7 @@ bool Card_CLASS_double_up::face_down() const {
 
 void Card_CLASS_double_up::setup() {
   if (Sprite* board = parent())
-    if (DisplayObject* place = board->getChildByName("Card_back" + std::to_string(Index))) x = place->x;
+    if (DisplayObject* place = need_part(*board, class_name(), "Card_back" + std::to_string(Index))) x = place->x;
   drop_in(Sprite_item);
   drop_in(back());
   if (back())

@@ -28,7 +28,7 @@ void BLOCK_notif_tracing_coin_win::setup() {
 // The hundredths themselves: a win of 10 credits at denomination 25 reads "+ 250".
 void BLOCK_notif_tracing_coin_win::load_info_txt() {
   amount_win_txt = std::to_string(Amount_win);
-  if (auto* coins = child_as<TextField>("coins_txt")) coins->text("+ " + amount_win_txt);
+  if (auto* coins = need<TextField>("coins_txt")) coins->text("+ " + amount_win_txt);
 }
 
 // A trigger while the band shows (or slides away) slides it back and restarts the wait.

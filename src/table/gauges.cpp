@@ -51,11 +51,11 @@ void RizuzorGauge::place_full() {
 }
 
 void RizuzorGauge::show_full_info(bool shown) {
-  if (DisplayObject* info = getChildByName("full_info")) info->visible = shown;
+  if (DisplayObject* info = need_part(*this, class_name(), "full_info")) info->visible = shown;
 }
 
 void RizuzorGauge::write(const std::string& field, const std::string& text) {
-  if (auto* t = child_as<TextField>(field)) t->text(text);
+  if (auto* t = need_part<TextField>(*this, class_name(), field)) t->text(text);
 }
 
 // ---- the bar's gauges ----

@@ -7,6 +7,7 @@
 
 #include "platform/display.h"
 #include "ui/adopt_part.h"
+#include "ui/parts.h"
 
 class GAME_ROOT;
 
@@ -24,8 +25,8 @@ protected:
 
   // The root the gauge shows values of: up its parents, else the running root.
   GAME_ROOT* root() const;
-  DisplayObject* bar() const { return getChildByName(bar_name_); }
-  DisplayObject* mask() const { return getChildByName(mask_name_); }
+  DisplayObject* bar() const { return need_part(*this, class_name_, bar_name_); }
+  DisplayObject* mask() const { return need_part(*this, class_name_, mask_name_); }
   // Clips the bar to the mask's rectangle, wherever the bar now stands; the mask is not drawn.
   void apply_mask();
   // The bar at mask x + content x mask width / capacity (nothing moves without a capacity).

@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "platform/text.h"
 #include "table/gauges.h"
+#include "ui/parts.h"
 #include "ui/text_picture.h"
 
 RIZUZOR_gauge_clover::RIZUZOR_gauge_clover()
@@ -13,7 +14,7 @@ RIZUZOR_gauge_clover::RIZUZOR_gauge_clover()
 
 void RIZUZOR_gauge_clover::prepare() {
   show_full_info(false);
-  if (auto* text = child_as<TextField>("Clover_amount_txt")) {
+  if (auto* text = need_part<TextField>(*this, class_name(), "Clover_amount_txt")) {
     text->visible = false;
     Filter outline;
     outline.kind = Filter::Kind::Glow;
@@ -26,8 +27,8 @@ void RIZUZOR_gauge_clover::prepare() {
 
 // The outlined amount, drawn into a bitmap, replaces the previous picture in the holder.
 void RIZUZOR_gauge_clover::AddGlow_LVL_clover() {
-  auto* holder = child_as<Sprite>("clover_txt_container");
-  auto* text = child_as<TextField>("Clover_amount_txt");
+  auto* holder = need_part<Sprite>(*this, class_name(), "clover_txt_container");
+  auto* text = need_part<TextField>(*this, class_name(), "Clover_amount_txt");
   if (holder && text) show_text_picture(*holder, *text);
 }
 

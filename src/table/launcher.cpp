@@ -5,6 +5,7 @@
 #include "table/bottom_hud_actionphase.h"
 #include "table/info_boxes.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 void GAME_ROOT::ACTION_PHASE_LAUNCHER_GAMEPLAY() {
   Construct_BG_UI_ActionPhase(GLB_LINKAGE_BG_TO_LOAD);
@@ -46,7 +47,7 @@ void GAME_ROOT::REFRESH_POSITION_ELEMENTS() {
   auto* bar = find_named_sprite<BOTTOM_HUD_Actionphase>(*this);
   if (!bar || !Board_Container) return;
   const Stage& st = *services().stage;
-  const DisplayObject* band = bar->getChildByName("Bounding_box_credit_band");
+  const DisplayObject* band = need_part(*bar, bar->class_name(), "Bounding_box_credit_band");
   const double band_h = band ? band->height() : 0;
   const double table_bottom = GLB_Table_H_max * DEVICE_RATIO;
   Board_Container->y = table_bottom + band_h / 2 + (st.stageHeight() - (table_bottom + bar->height())) / 2;

@@ -5,6 +5,7 @@
 #include "platform/random.h"
 #include "platform/services.h"
 #include "table/particles.h"
+#include "ui/parts.h"
 
 void FallingConfetti::make_particles() {
   count_ = 30;
@@ -37,7 +38,7 @@ void FallingConfetti::piece_landed(const std::string& name) {
 
 void FallingConfetti::tint_inner_confetti(MovieClip& piece) {
   const auto color = static_cast<uint32_t>(whole(Math_random() * 16777215));
-  auto* inner = dynamic_cast<MovieClip*>(piece.getChildByName("confetti"));
+  auto* inner = optional_part<MovieClip>(piece, "confetti");  // else the piece itself is tinted
   ColorTransform tint;
   tint.redMultiplier = 0.2;
   tint.greenMultiplier = 0.8;

@@ -10,6 +10,7 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "table/pay_table_clock.h"
+#include "ui/parts.h"
 
 namespace pay_table {
 
@@ -38,7 +39,7 @@ TextField& add_text(Sprite& area, const std::string& name, const std::string& te
 }
 
 DisplayObject* add_piece_once(Sprite& area, const std::string& name, const DisplayPtr& piece, double x, double y) {
-  if (DisplayObject* present = area.getChildByName(name)) return present;
+  if (DisplayObject* present = optional_part(area, name)) return present;
   if (!piece) return nullptr;
   piece->name = name;
   piece->x = x;
@@ -47,7 +48,7 @@ DisplayObject* add_piece_once(Sprite& area, const std::string& name, const Displ
 }
 
 DisplayObject* add_piece_once(Sprite& area, const std::string& name, const std::string& symbol, double x, double y) {
-  if (DisplayObject* present = area.getChildByName(name)) return present;
+  if (DisplayObject* present = optional_part(area, name)) return present;
   return add_piece_once(area, name, services().symbols.create(symbol), x, y);
 }
 
@@ -66,11 +67,11 @@ void place_area(GAME_ROOT& root) {
   area.scaleX = area.scaleY = ratio;
   area.x = (services().stage->stageWidth() - area.width()) / 2;
   area.y = stroke / 2;
-  if (DisplayObject* piggy = area.getChildByName("rizuzor_piggy_gauge")) {
+  if (DisplayObject* piggy = optional_part(area, "rizuzor_piggy_gauge")) {
     root.GLB_piggygauge_X = to_int32(area.x + ratio * piggy->x);
     root.GLB_piggygauge_Y = to_int32(area.y + ratio * piggy->y);
   }
-  if (DisplayObject* clover = area.getChildByName("rizuzor_gauge_clover")) {
+  if (DisplayObject* clover = optional_part(area, "rizuzor_gauge_clover")) {
     root.GLB_clovergauge_X = to_int32(area.x + ratio * clover->x);
     root.GLB_clovergauge_Y = to_int32(area.y + ratio * clover->y);
   }
@@ -179,13 +180,13 @@ void add_pay_columns(GAME_ROOT& root, Sprite& area) {
 void GAME_ROOT::REMOVEALL_TABLE_INFO_REWARDS() {
   if (!container_table_info_gain || container_table_info_gain->numChildren() == 0) return;
   Sprite& area = *container_table_info_gain;
-  if (auto* clock = dynamic_cast<PayTableClock*>(area.getChildByName("clover_game_block_clock"))) clock->KILL();
-  if (auto* block = area.child_as<Sprite>("jackpot_block_right")) {
+  if (auto* clock = optional_part<PayTableClock>(area, "clover_game_block_clock")) clock->KILL();
+  if (auto* block = optional_part<Sprite>(area, "jackpot_block_right")) {
     block->removeAllEventListeners();
     block->removeChildren();
     area.removeChild(block);
   }
-  if (DisplayObject* column = area.getChildByName("flat_shape_selected_bet")) area.removeChild(column);
+  if (DisplayObject* column = optional_part(area, "flat_shape_selected_bet")) area.removeChild(column);
   while (area.numChildren() > 0) area.removeChildAt(area.numChildren() - 1);
 }
 
@@ -241,7 +242,7 @@ void GAME_ROOT::CONSTRUCT_FLAT_COLOR_SHAPE_BET() {
 // Moves and sizes "flat_shape_selected_bet" to the column of 1 to 5 coins; other counts leave it.
 void GAME_ROOT::move_selected_bet_column(double coins) {
   if (!container_table_info_gain) return;
-  DisplayObject* column = container_table_info_gain->getChildByName("flat_shape_selected_bet");
+  DisplayObject* column = optional_part(*container_table_info_gain, "flat_shape_selected_bet");
   const int32_t k = to_int32(coins);
   if (!column || k < 1 || k >= static_cast<int32_t>(GLB_arr_redShape_pozX.size()) ||
       k >= static_cast<int32_t>(GLB_arr_redShape_Width.size()))

@@ -26,7 +26,7 @@ void POPUP_Box_info_overlay::setup() {
 
 // Fades out over 1.5 s at the card row's current height, again and again.
 void POPUP_Box_info_overlay::blink() {
-  DisplayObject* box = getChildByName("UI_box");
+  DisplayObject* box = need("UI_box");
   if (!box || closing()) return;
   box->y = card_row_y();
   box->alpha = 1;

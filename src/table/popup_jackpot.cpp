@@ -14,7 +14,7 @@ void POPUP_jackpot::setup() {
   if (auto* amount = need<TextField>("UI_box/coin_amount_txt"))
     amount->text(number_to_text(round_half_up(std::isfinite(shown) ? shown : 0)));
   // The box slides up from the stage bottom to the centre.
-  if (DisplayObject* box = getChildByName("UI_box")) {
+  if (DisplayObject* box = need("UI_box")) {
     const double centre = box->y;
     box->y = stage_rect().bottom();
     tween(child_ptr(box), 0.6, {.y = centre}, Ease::QuartOut);

@@ -69,5 +69,5 @@ void POPUP_joker_doubleup::Call_close() {
 void POPUP_joker_doubleup::kill() {
   auto keep = self();
   if (!begin_close()) return;
-  animate_close(getChildByName("bg_black_transparent"), getChildByName("UI_box"), backdrop_fade_seconds);
+  animate_close(need("bg_black_transparent"), need("UI_box"), backdrop_fade_seconds);
 }

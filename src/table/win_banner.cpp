@@ -7,7 +7,7 @@
 WinBanner::WinBanner(const std::string& class_name) : Screen(class_name, class_name) {
   mouseEnabled = false;
   mouseChildren = false;
-  if (!getChildByName("Hand_pic")) {
+  if (!optional_part("Hand_pic")) {  // built here when the art has none
     std::shared_ptr<MovieClip> picture = services().symbols.create(class_name + "_pic");
     picture->name = "Hand_pic";
     addChild(picture);
@@ -15,13 +15,13 @@ WinBanner::WinBanner(const std::string& class_name) : Screen(class_name, class_n
 }
 
 void WinBanner::setup() {
-  if (DisplayObject* picture = getChildByName("Hand_pic")) picture->scaleX = picture->scaleY = device_ratio();
+  if (DisplayObject* picture = need("Hand_pic")) picture->scaleX = picture->scaleY = device_ratio();
   after(1, "kill_popup_loader_circle", [this] { kill_popup_loader_circle(); });
   Appear();
 }
 
 void WinBanner::Appear() {
-  DisplayObject* picture = getChildByName("Hand_pic");
+  DisplayObject* picture = need("Hand_pic");
   if (!picture) return;
   const double ratio = device_ratio();
   picture->scaleX = picture->scaleY = 0.1;

@@ -15,7 +15,21 @@ enum class WhenOpen {
   Raise,            // bring the open screen to the top, the layer order unchanged
   Reorder,          // restore the layer order (the screen is in the layer list)
   ReorderAndRaise,  // restore the layer order, then bring the open screen (not in the list) to the top
+  AddAnother,       // add one more (effects that may overlap their earlier ones)
 };
+
+// Where a new screen goes on the root: on top (the default), just below the topmost child, or
+// just above a given child of the root.
+struct Placement {
+  enum class Kind { Top, BelowTopmost, Above };
+  Kind kind = Kind::Top;
+  const DisplayObject* over = nullptr;
+  static Placement below_topmost() { return {Kind::BelowTopmost, nullptr}; }
+  static Placement above(const DisplayObject& child) { return {Kind::Above, &child}; }
+};
+
+// Adds `screen` to the root at `placement`.
+void place_screen(GAME_ROOT& root, std::shared_ptr<DisplayObject> screen, const Placement& placement);
 
 template <KeyedScreen T>
 std::string display_name_of() {
@@ -25,19 +39,21 @@ std::string display_name_of() {
 // Brings `open` to the top of the root after a re-order, when the re-order left it below.
 void raise_open_screen(GAME_ROOT& root, DisplayObject* open, WhenOpen when_open);
 
-// Adds a new T under T::DISPLAY_NAME on top of the root after `configure` has set its position and
-// inputs, when no child of that name is open; returns the screen, the open one or the new one.
+// Adds a new T under T::DISPLAY_NAME to the root at `placement` (on top by default) after
+// `configure` has set its position and inputs, when no child of that name is open (or always,
+// for AddAnother); returns the screen, the open one or the new one.
 template <KeyedScreen T, class Configure>
-T* open_screen(GAME_ROOT& root, WhenOpen when_open, Configure&& configure) {
+T* open_screen(GAME_ROOT& root, WhenOpen when_open, Configure&& configure, const Placement& placement = {}) {
   const std::string name = display_name_of<T>();
-  if (DisplayObject* open = root.getChildByName(name)) {
-    raise_open_screen(root, open, when_open);
-    return dynamic_cast<T*>(open);
-  }
+  if (when_open != WhenOpen::AddAnother)
+    if (DisplayObject* open = root.getChildByName(name)) {
+      raise_open_screen(root, open, when_open);
+      return dynamic_cast<T*>(open);
+    }
   auto screen = std::make_shared<T>();
   screen->name = name;
   configure(*screen);
-  root.addChild(screen);
+  place_screen(root, screen, placement);
   return screen.get();
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/display.h"
 #include "platform/scheduler.h"
+#include "ui/parts.h"
 
 class GAME_ROOT;
 
@@ -20,11 +21,6 @@ public:
   virtual ~FloatingPiece() = default;
 };
 bool is_floating_piece(const DisplayObject& object);
-
-// Logs "screen NAME: no part PATH" once per screen and path; tests read the list.
-void warn_missing_part(const std::string& screen, const std::string& path);
-const std::vector<std::string>& missing_part_warnings();
-void clear_missing_part_warnings();
 
 class Screen : public MovieClip, public FloatingPiece {
 public:
@@ -83,15 +79,21 @@ protected:
   // Backdrop, box and a close button that closes the screen by `on_close` (default close()).
   void setup_modal(const std::string& close_name, std::function<void()> on_close = {});
 
-  // A child by a "/"-joined path of names, or null.
-  DisplayObject* part(const std::string& path) const { return find_path(path); }
+  // A part that may be absent, by a "/"-joined path of names, or null; no warning. The two-argument
+  // form looks in `parent`.
+  template <class T = DisplayObject>
+  T* optional_part(const std::string& path) const {
+    return ::optional_part<T>(*this, path);
+  }
+  template <class T = DisplayObject>
+  static T* optional_part(const Sprite& parent, const std::string& path) {
+    return ::optional_part<T>(parent, path);
+  }
   // A part the screen relies on: a miss logs one warning naming the screen and the path.
   // Look parts up once in set-up and keep them in typed members.
   template <class T = DisplayObject>
   T* need(const std::string& path) const {
-    T* found = dynamic_cast<T*>(find_path(path));
-    if (!found) warn_missing_part(class_name(), path);
-    return found;
+    return need_part<T>(*this, class_name(), path);
   }
   // The stage rectangle in this screen's own coordinates.
   Rect stage_rect() const;
