@@ -4,6 +4,7 @@
 #include "core/root_guard.h"
 #include "platform/services.h"
 #include "platform/store.h"
+#include "ui/parts.h"
 #include "ui/root_names.h"
 
 namespace {
@@ -20,7 +21,7 @@ void GAME_ROOT::place_root_artwork() {
   place_piece(*this, Board_Container, root_names::BOARD);
   place_piece(*this, Debug_stats_memory_fps, "Debug_stats_memory_fps");
   place_piece(*this, Tracing_module, "Tracing_module");
-  if (!Tracing_module->child_as<TextField>("tracing")) {
+  if (!optional_part<TextField>(*Tracing_module, "tracing")) {
     auto text = std::make_shared<TextField>();
     text->name = "tracing";
     text->fieldWidth = 600;
@@ -44,7 +45,7 @@ void GAME_ROOT::BOOT_GAME_ROOT() {
   GLB_OS = os_name_for_runtime(sv.runtime.version);
 
   // 2. The frame-rate and memory overlay inside its holder, on the right, hidden.
-  if (!Debug_stats_memory_fps->getChildByName("Stats_fps_memory")) {
+  if (!optional_part(*Debug_stats_memory_fps, "Stats_fps_memory")) {
     std::shared_ptr<MovieClip> overlay = sv.symbols.create("Stats_fps_memory");
     overlay->name = "Stats_fps_memory";
     Debug_stats_memory_fps->addChild(overlay);

@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "services/connectivity_notices.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 int32_t GAME_ROOT::start_probe(bool at_boot) {
   stop_probe(monitor);
@@ -65,7 +66,7 @@ bool GAME_ROOT::IsConnexion(bool available) {
 namespace {
 DisplayObject* tournament_cover(GAME_ROOT& root) {
   auto* menu = find_named_sprite<POPUP_gameplay_selector>(root);
-  return menu ? menu->find_path("UI_box/btn_tournament/BTN_NO_INTERNET_TOURNA") : nullptr;
+  return menu ? need_part(*menu, menu->class_name(), "UI_box/btn_tournament/BTN_NO_INTERNET_TOURNA") : nullptr;
 }
 }  // namespace
 

@@ -1,6 +1,7 @@
 // The sliding message band at the top of the screen.
 #include "core/game_root.h"
 #include "platform/services.h"
+#include "ui/parts.h"
 
 namespace {
 const char* const band_disappear_tag = "Band_disappear";
@@ -34,5 +35,5 @@ void GAME_ROOT::Band_disappear() {
 void GAME_ROOT::show_band_message(const std::string& text) {
   Tracing_trigger();
   if (!Tracing_module) return;
-  if (auto* field = Tracing_module->child_as<TextField>("tracing")) field->text(text);
+  if (auto* field = need_part<TextField>(*Tracing_module, "Tracing_module", "tracing")) field->text(text);
 }

@@ -9,6 +9,7 @@
 #include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -30,7 +31,8 @@ void tournament_score_moves(GAME_ROOT& r) {
   if (r.Elapsed_seconds_Last_Refresh_score_tournament > r.GLB_FREQ_UPDATE_FAKE_SCORE) {
     r.LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE();
     if (auto* menu = find_named_sprite<POPUP_gameplay_selector>(r))
-      if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(menu->find_path("UI_box/btn_tournament")))
+      if (auto* card =
+              dynamic_cast<Tournament_gameplay_menu*>(need_part(*menu, menu->class_name(), "UI_box/btn_tournament")))
         card->Get_Top3ranking();
     r.GLB_DATE_REFRESH_SCORE_TOURNAMENT = now;
   }

@@ -2,6 +2,7 @@
 
 #include "core/game_root.h"
 #include "platform/services.h"
+#include "ui/parts.h"
 
 void BG_UI_actionPhase::setup() {
   GAME_ROOT* root = root_of(*this);
@@ -13,7 +14,7 @@ void BG_UI_actionPhase::setup() {
 
 // Replaced, never stacked: an existing holder is emptied and removed first.
 void GAME_ROOT::Construct_BG_UI_ActionPhase(const std::string& symbol) {
-  if (DisplayObject* old = getChildByName("bg_UI_actionPhase")) {
+  if (DisplayObject* old = optional_part(*this, "bg_UI_actionPhase")) {
     if (auto* holder = dynamic_cast<Sprite*>(old)) holder->removeChildren();
     removeChild(old);
   }

@@ -10,6 +10,7 @@
 #include "platform/services.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ void GAME_ROOT::REFRESH_CASH_GAUGE_GAMEPLAY_SELECTOR() {
 // Without the gauge (the two modes, no play screen) nothing happens, effects included.
 void GAME_ROOT::REFRESH_CLOVER_AMOUNT_RIZUZOR_GAUGE() {
   DisplayObject* gauge =
-      container_table_info_gain ? container_table_info_gain->getChildByName("rizuzor_gauge_clover") : nullptr;
+      container_table_info_gain ? optional_part(*container_table_info_gain, "rizuzor_gauge_clover") : nullptr;
   if (!gauge) return;
   const Stage& st = *services().stage;
   EMIT_PARTICLE_CLOVER_ADD(st.stageWidth() / 2.0, st.stageHeight() / 4.0);
@@ -69,7 +70,7 @@ void GAME_ROOT::REFRESH_CLOVER_AMOUNT_RIZUZOR_GAUGE() {
 
 void GAME_ROOT::REFRESH_PIGGY_AMOUNT_RIZUZOR_GAUGE() {
   DisplayObject* gauge =
-      container_table_info_gain ? container_table_info_gain->getChildByName("rizuzor_piggy_gauge") : nullptr;
+      container_table_info_gain ? optional_part(*container_table_info_gain, "rizuzor_piggy_gauge") : nullptr;
   if (!gauge) return;
   const Stage& st = *services().stage;
   EMIT_PARTICLE_COIN_PIGGY_ADD(st.stageWidth() - st.stageWidth() / 5.0, st.stageHeight() / 4.0);

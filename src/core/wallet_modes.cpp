@@ -7,6 +7,7 @@
 #include "core/game_root.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -56,10 +57,11 @@ void GAME_ROOT::USER_PAY_TO_DEAL_TOURNAMENT() {
 void GAME_ROOT::USER_GET_GAINS_TOURNAMENT(double pay) {
   GLB_CREDITS_TOURNAMENT += pay;
   GLB_TOURNAMENT_SCORE_PLAYER = to_int32(GLB_TOURNAMENT_SCORE_PLAYER + pay);
-  auto* clock =
-      container_table_info_gain ? container_table_info_gain->child_as<Sprite>("tournament_game_block_clock") : nullptr;
+  auto* clock = container_table_info_gain
+                    ? optional_part<Sprite>(*container_table_info_gain, "tournament_game_block_clock")
+                    : nullptr;
   if (clock) {
-    if (auto* score = clock->child_as<TextField>("score_txt")) {
+    if (auto* score = need_part<TextField>(*clock, "tournament_game_block_clock", "score_txt")) {
       VALUE_INCREASE_PROGRESSIVE_DISPLAY(leading_whole_number(score->text()), GLB_TOURNAMENT_SCORE_PLAYER,
                                          std::static_pointer_cast<TextField>(score->self()));
     }

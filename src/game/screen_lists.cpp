@@ -13,8 +13,8 @@ void GAME_ROOT::Make_sure_UI_layers_well_ordered() {
     return piece && piece->parent() == this ? piece.get() : nullptr;
   };
   std::vector<std::pair<Layer, DisplayObject*>> layers{
-      {Layer::PlayBackground, getChildByName("bg_UI_actionPhase")},
-      {Layer::FloorBottom, getChildByName("bg_UI_Floor_bottom")},
+      {Layer::PlayBackground, optional_part(*this, "bg_UI_actionPhase")},
+      {Layer::FloorBottom, optional_part(*this, "bg_UI_Floor_bottom")},
       {Layer::DebugStats, own(Debug_stats_memory_fps)},
       {Layer::PayTable, own(container_table_info_gain)},
       {Layer::Board, own(Board_Container)},

@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "ui/adopt_part.h"
+#include "ui/parts.h"
 
 namespace {
 constexpr double accept_bounce_seconds = 0.4;
@@ -35,7 +36,7 @@ bool open_terms_link(const std::string& link) {
 // ---- the terms box ----
 
 void popup_term_service_FTUX_613::setup() {
-  auto* text = child_as<TextField>("Term_of_Service_txt");
+  auto* text = need_part<TextField>(*this, class_name(), "Term_of_Service_txt");
   if (!text) return;
   text->htmlText(terms_of_service_html);
   std::weak_ptr<DisplayObject> weak = text->weak_from_this();
@@ -68,15 +69,15 @@ void popup_app_presentation_slides::setup() {
       box->x = st.x + st.width / 2;
       box->y = st.y + st.height / 2;
     }
-  if (DisplayObject* terms = getChildByName("popup_term_service_FTUX")) terms->visible = true;
-  if (DisplayObject* consent = getChildByName("popup_ads_consent_FTUX")) consent->visible = false;
+  if (DisplayObject* terms = need_part(*this, class_name(), "popup_term_service_FTUX")) terms->visible = true;
+  if (DisplayObject* consent = need_part(*this, class_name(), "popup_ads_consent_FTUX")) consent->visible = false;
   on_release(need("popup_term_service_FTUX/btn_accept_terms"), [this] { Term_of_service_accepted(); });
 }
 
 // The consent stays as stored: the player was asked nothing about ads. A tap during the bounce
 // starts it again; the step ends once, when the last bounce is over.
 void popup_app_presentation_slides::Term_of_service_accepted() {
-  DisplayObject* button = optional_part("popup_term_service_FTUX/btn_accept_terms");
+  DisplayObject* button = need("popup_term_service_FTUX/btn_accept_terms");
   if (!button) {
     End_Disclaimer_step();
     return;
@@ -100,7 +101,7 @@ void popup_app_presentation_slides::End_Disclaimer_step() {
 }
 
 void popup_app_presentation_slides::Kill_popup_app_presentation_slides() {
-  if (DisplayObject* button = optional_part("popup_term_service_FTUX/btn_accept_terms")) kill_tweens_of(button);
+  if (DisplayObject* button = need("popup_term_service_FTUX/btn_accept_terms")) kill_tweens_of(button);
   begin_close();
   finish_close();
 }

@@ -9,6 +9,7 @@
 #include "platform/services.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 constexpr double piggy_bounce_from = 0.5;
@@ -103,8 +104,8 @@ void POPUP_gameplay_selector::launch_Popup_Tournament() {
   }
   r->CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
   if (!r->GLB_REBOOT_TOURNAMENT_DATE) return;
-  auto* card = dynamic_cast<Tournament_gameplay_menu*>(optional_part("UI_box/btn_tournament"));
-  if (DisplayObject* enter = optional_part("UI_box/btn_tournament/BTN_ENTER_TOURNAMENT")) enter->visible = false;
+  auto* card = dynamic_cast<Tournament_gameplay_menu*>(need("UI_box/btn_tournament"));
+  if (DisplayObject* enter = need("UI_box/btn_tournament/BTN_ENTER_TOURNAMENT")) enter->visible = false;
   r->GLB_REBOOT_TOURNAMENT_DATE = false;
   r->GLB_ROUND_AMOUNT_TOURNAMENT = 0;
   r->GLB_TOURNAMENT_RUNNING = true;
@@ -151,7 +152,7 @@ void POPUP_gameplay_selector::Call_IAP_PIGGY() {
   GAME_ROOT* r = root();
   if (!r) return;
   r->PlaySound_click_deal();
-  if (DisplayObject* button = getChildByName("BTN_piggy_bank")) {
+  if (DisplayObject* button = need("BTN_piggy_bank")) {
     kill_tweens_of(button);
     const double dr = device_ratio();
     button->scaleX = button->scaleY = piggy_bounce_from;

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "rewards/bonus_rules.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 const char* const glow_tag = "PULSAR_CLOCK_particles_Luckyclover";
@@ -41,8 +42,8 @@ void POPUP_gameplay_selector::onTimer_timeleft_reward_BONUS() {
 
 void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
   if (closing()) return;
-  const DisplayObject* box = getChildByName("UI_box");
-  const DisplayObject* card = optional_part("UI_box/btn_lucky_clover");
+  const DisplayObject* box = need("UI_box");
+  const DisplayObject* card = need("UI_box/btn_lucky_clover");
   if (box && card) {
     const double dr = device_ratio();
     Emit_vertical_particle(box->x + card->x * dr, box->y + (card->y - card->height() / 3) * dr);

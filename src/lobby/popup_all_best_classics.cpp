@@ -14,6 +14,7 @@
 #include "rewards/bonus_rules.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -196,7 +197,8 @@ void POPUP_All_best_classics::DAY_MANAGER() {
         if (button) tween(button->self(), tint_seconds, {.tint = TintTo{0x000000, locked_tint}});
         if (overlay) {
           overlay->visible = true;
-          if (auto* day = overlay->child_as<TextField>("DAY_txt")) day->text("DAY " + std::to_string(i));
+          if (auto* day = need_part<TextField>(*overlay, class_name(), "DAY_txt"))
+            day->text("DAY " + std::to_string(i));
         }
         break;
     }

@@ -12,6 +12,7 @@
 #include "table/gauges.h"
 #include "ui/adopt_part.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ void clip_to_mask(Sprite& gauge, const std::string& bar_name, const std::string&
 POPUP_gameplay_selector::POPUP_gameplay_selector() : Screen("POPUP_gameplay_selector", "POPUP_gameplay_selector") {}
 
 void POPUP_gameplay_selector::set_text(const std::string& path, const std::string& text) {
-  if (auto* field = dynamic_cast<TextField*>(optional_part(path))) field->text(text);
+  if (auto* field = need<TextField>(path)) field->text(text);
 }
 
 void POPUP_gameplay_selector::setup() {
@@ -44,10 +45,9 @@ void POPUP_gameplay_selector::setup() {
   if (!r || closing()) return;
   adopt_parts();
   // 2. The claim badge shows while a game waits to be claimed.
-  if (DisplayObject* badge = optional_part("UI_box/Notif_Claim_Game")) badge->visible = false;
+  if (DisplayObject* badge = need("UI_box/Notif_Claim_Game")) badge->visible = false;
   NOTIF_NEW_GAME_CHECKER();
-  if (DisplayObject* badge = optional_part("UI_box/Notif_Claim_Game"))
-    badge->visible = r->GLB_DAILY_GAME_TO_UNLOCK_READY;
+  if (DisplayObject* badge = need("UI_box/Notif_Claim_Game")) badge->visible = r->GLB_DAILY_GAME_TO_UNLOCK_READY;
   // 3. The normal-game rules apply from here on.
   r->GLB_LUCKY_CLOVER_GAME = false;
   r->GLB_TOURNAMENT_GAME = false;
@@ -66,7 +66,7 @@ void POPUP_gameplay_selector::setup() {
 void POPUP_gameplay_selector::adopt_parts() {
   adopt_part<profil_avatar_user_widget_563>(*this, display_name_of<profil_avatar_user_widget_563>(),
                                             "profil_avatar_user_widget_563");
-  auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"));
+  auto* box = need<Sprite>("UI_box");
   if (!box) return;
   if (auto* card = adopt_part<Tournament_gameplay_menu>(*box, "btn_tournament", "Tournament_gameplay_menu"))
     adopt_gauge<RIZUZOR_gauge_tournament_date>(*card, "gauge_date_tournament");
@@ -90,7 +90,7 @@ void POPUP_gameplay_selector::place_background() {
   const double dr = device_ratio();
   // Beyond the picture (a stage wider than the design) a dark sheet keeps the table out of
   // sight and takes the taps meant for it.
-  if (DisplayObject* shield = getChildByName("bg_shield")) {
+  if (DisplayObject* shield = need("bg_shield")) {
     shield->x = shield->y = 0;
     shield->scaleX = shield->scaleY = 1;
     shield->width(st.stageWidth());
@@ -194,14 +194,14 @@ bool POPUP_gameplay_selector::kill() {
   for (const char* name : {"BTN_piggy_bank", "BTN_bonus_connect", "BTN_COLLECTION"})
     if (DisplayObject* p = getChildByName(name)) p->visible = false;
   const double h = services().stage->stageHeight();
-  if (DisplayObject* logo = getChildByName("Logo_Horirontal"))
+  if (DisplayObject* logo = need("Logo_Horirontal"))
     tween(logo->self(), slide_seconds, {.y = -logo->height()}, Ease::QuartOut);
   for (const char* name : {"Bottom_band", "BOX_Cash_Gauge_MM", "BTN_gift_coin"})
     if (DisplayObject* p = getChildByName(name))
       tween(p->self(), slide_seconds, {.y = h + p->height()}, Ease::QuartOut);
-  if (DisplayObject* bg = getChildByName("Sprite_Bg"))
+  if (DisplayObject* bg = need("Sprite_Bg"))
     tween(bg->self(), darken_seconds, {.tint = TintTo{0x000000, 0.4}}, Ease::Linear);
-  if (DisplayObject* box = getChildByName("UI_box")) tween(box->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
+  if (DisplayObject* box = need("UI_box")) tween(box->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
   // The removal is a call of its own, so it comes even if another tween takes over the box.
   after(fade_seconds, removal_tag, [this] { removeallchild(); });
   return true;
@@ -209,7 +209,7 @@ bool POPUP_gameplay_selector::kill() {
 
 void POPUP_gameplay_selector::removeallchild() {
   auto keep = self();
-  if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(optional_part("UI_box/btn_tournament")))
+  if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(need("UI_box/btn_tournament")))
     card->KILL_TIMER_TOURNAMENT_CARD();
   if (my_timer_timeleft_reward) {
     my_timer_timeleft_reward->stop();

@@ -4,12 +4,13 @@
 #include "lobby/first_use_screen.h"
 #include "platform/text.h"
 #include "ui/adopt_part.h"
+#include "ui/parts.h"
 
 const char* const settings_terms_html =
     "<p><a href=\"event:terms\"><font color=\"#FEF17A\"><b>Terms of Services</b></font></a></p>";
 
 void UI_Box_Settings_486::setup() {
-  auto* terms = child_as<TextField>("Terms_info_txt");
+  auto* terms = need_part<TextField>(*this, class_name(), "Terms_info_txt");
   if (!terms) return;
   terms->htmlText(settings_terms_html);
   std::weak_ptr<DisplayObject> weak = terms->weak_from_this();
@@ -41,8 +42,8 @@ void POPUP_Settings::setup() {
 }
 
 void POPUP_Settings::show_pair(const char* on, const char* off, bool is_on) {
-  if (DisplayObject* b = optional_part(std::string("UI_box/") + on)) b->visible = is_on;
-  if (DisplayObject* b = optional_part(std::string("UI_box/") + off)) b->visible = !is_on;
+  if (DisplayObject* b = need(std::string("UI_box/") + on)) b->visible = is_on;
+  if (DisplayObject* b = need(std::string("UI_box/") + off)) b->visible = !is_on;
 }
 
 void POPUP_Settings::DISPLAY_BTN_SoundFX_ON() { show_pair("BTN_SOUNDFX_ON", "BTN_SOUNDFX_OFF", true); }
@@ -81,6 +82,6 @@ void POPUP_Settings::call_kill_popup_settings() { kill_popup_settings(); }
 void POPUP_Settings::kill_popup_settings() {
   if (closing()) return;
   if (GAME_ROOT* r = root(); r && r->GLB_DEBUG_MODE) r->CONSTRUCT_POPUP_HACK_CARD();
-  if (DisplayObject* button = optional_part("Btn_Settings_Close")) button->visible = false;
+  if (DisplayObject* button = need("Btn_Settings_Close")) button->visible = false;
   close();
 }

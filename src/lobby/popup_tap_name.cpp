@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "ui/adopt_part.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ std::string name_from_field(const std::string& text) {
 
 void UI_Box_Keyboard_user_profil_398::setup() {
   MAX_CHARS = 15;
-  field_ = child_as<TextField>("field_name_txt");
-  keyboard_ = child_as<Sprite>("keyboard");
+  field_ = need_part<TextField>(*this, class_name(), "field_name_txt");
+  keyboard_ = need_part<Sprite>(*this, class_name(), "keyboard");
   if (!field_ || !keyboard_) return;
   if (const GAME_ROOT* r = game_root()) field_->text(r->GLB_NAME_AVATAR);
   std::weak_ptr<DisplayObject> self = weak_from_this();

@@ -4,6 +4,7 @@
 #include "lobby/profil_avatar_user_widget.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 POPUP_user_profil::POPUP_user_profil() : Screen("POPUP_user_profil", "POPUP_user_profil") {}
 
@@ -33,21 +34,21 @@ void POPUP_user_profil::setup() {
 
 void POPUP_user_profil::load_sprite_avatar(const std::string& symbol) {
   if (!box_ || closing()) return;
-  while (DisplayObject* old = box_->getChildByName("avatar_player_profilmenu")) {
+  while (DisplayObject* old = optional_part(*box_, "avatar_player_profilmenu")) {
     old->removeAllEventListeners();
     box_->removeChild(old);
   }
   std::shared_ptr<MovieClip> picture = services().symbols.create(avatar_symbol(symbol));
   picture->name = "avatar_player_profilmenu";
   picture->scaleX = picture->scaleY = 1.2;
-  if (const DisplayObject* anchor = box_->getChildByName("position_avatar_icon")) {
+  if (const DisplayObject* anchor = need_part(*box_, class_name(), "position_avatar_icon")) {
     picture->x = anchor->x;
     picture->y = anchor->y;
   }
   DisplayObject* added = box_->addChild(picture);
   on_tap(added, [this] { call_popup_avatar(); });
   // The edit badge is drawn above the picture.
-  if (DisplayObject* badge = box_->getChildByName("btn_edit")) {
+  if (DisplayObject* badge = need_part(*box_, class_name(), "btn_edit")) {
     if (box_->getChildIndex(badge) < box_->getChildIndex(added)) box_->swapChildren(badge, added);
     badge->mouseEnabled = false;
   }

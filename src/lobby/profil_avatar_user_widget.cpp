@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "ui/adopt_part.h"
+#include "ui/parts.h"
 
 std::string avatar_symbol(const std::string& name) {
   const std::string prefix = "avatar_icon_";
@@ -30,8 +31,9 @@ GAME_ROOT* profil_avatar_user_widget_563::root() const { return root_of(*this); 
 void profil_avatar_user_widget_563::setup() {
   GAME_ROOT* r = root();
   if (!r) return;
-  if (auto* level = child_as<TextField>("LVL_amount_txt")) level->text("Lvl " + std::to_string(r->GLB_LEVEL_XP_PLAYER));
-  if (DisplayObject* anchor = getChildByName("position_avatar_icon")) anchor->visible = false;
+  if (auto* level = need_part<TextField>(*this, class_name(), "LVL_amount_txt"))
+    level->text("Lvl " + std::to_string(r->GLB_LEVEL_XP_PLAYER));
+  if (DisplayObject* anchor = need_part(*this, class_name(), "position_avatar_icon")) anchor->visible = false;
   Cell_linkage = r->GLB_AVATAR_ICON;
   load_sprite_avatar(Cell_linkage);
   load_update_name_avatar();
@@ -39,11 +41,11 @@ void profil_avatar_user_widget_563::setup() {
 }
 
 void profil_avatar_user_widget_563::load_sprite_avatar(const std::string& symbol) {
-  while (DisplayObject* old = getChildByName("avatar_player")) removeChild(old);
+  while (DisplayObject* old = optional_part(*this, "avatar_player")) removeChild(old);
   std::shared_ptr<MovieClip> picture = services().symbols.create(avatar_symbol(symbol));
   picture->name = "avatar_player";
   picture->mouseEnabled = false;
-  if (const DisplayObject* anchor = getChildByName("position_avatar_icon")) {
+  if (const DisplayObject* anchor = need_part(*this, class_name(), "position_avatar_icon")) {
     picture->x = anchor->x;
     picture->y = anchor->y;
   }
@@ -54,5 +56,5 @@ void profil_avatar_user_widget_563::load_sprite_avatar(const std::string& symbol
 void profil_avatar_user_widget_563::load_update_name_avatar() {
   const GAME_ROOT* r = root();
   if (!r) return;
-  if (auto* name = child_as<TextField>("tf_name_avatar_txt")) name->text(r->GLB_NAME_AVATAR);
+  if (auto* name = need_part<TextField>(*this, class_name(), "tf_name_avatar_txt")) name->text(r->GLB_NAME_AVATAR);
 }

@@ -4,10 +4,11 @@
 #include "lobby/popup_settings.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 void GAME_ROOT::Open_Setting_popup() {
   if (auto* bar = find_named_sprite<BOTTOM_HUD_Actionphase>(*this))
-    if (DisplayObject* button = bar->getChildByName("BTN_Settings")) Bounce_motion_effect(button);
+    if (DisplayObject* button = need_part(*bar, bar->class_name(), "BTN_Settings")) Bounce_motion_effect(button);
   PlaySoundFX_Click_standard();
   GLB_Backstage_counter += 1;
   if (GLB_Backstage_counter > 4) {

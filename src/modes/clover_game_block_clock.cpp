@@ -3,6 +3,7 @@
 #include "core/game_root.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
+#include "ui/parts.h"
 
 namespace {
 const char* const tick_tag = "REFRESH_COUNT_DOWN_CLOVER_GAME";
@@ -21,7 +22,7 @@ Clover_game_block_clock::Clover_game_block_clock() {
 }
 
 void Clover_game_block_clock::setup() {
-  timer_txt = child_as<TextField>("timer_txt");
+  timer_txt = need_part<TextField>(*this, class_name(), "timer_txt");
   timeleft_txt = "";
   count_tictac = 0;
   REFRESH_COUNT_DOWN_CLOVER_GAME();

@@ -2,6 +2,7 @@
 
 #include "core/game_root.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 #include "ui/text_picture.h"
 
 namespace {
@@ -11,13 +12,13 @@ constexpr double clover_full_mark = 250;  // the gauge's scale
 // The set-up hides the count field and both badges, writes the locked captions and gives the
 // count its thin dark outline; then the card is filled.
 void clover_lucky_gamecopy::setup() {
-  DisplayObject* bar = getChildByName("BAR_LVL_CLOVER");
-  DisplayObject* mask = getChildByName("Gauge_clover_Mask");
+  DisplayObject* bar = need_part(*this, class_name(), "BAR_LVL_CLOVER");
+  DisplayObject* mask = need_part(*this, class_name(), "Gauge_clover_Mask");
   if (bar && mask && !bar->maskRect) {
     mask->visible = false;
     bar->maskRect = bar->local_matrix().inverted().apply(mask->bounds_in(this));
   }
-  if (auto* count = child_as<TextField>("Clover_amount_txt")) {
+  if (auto* count = need_part<TextField>(*this, class_name(), "Clover_amount_txt")) {
     count->visible = false;
     Filter outline;
     outline.kind = Filter::Kind::Glow;
@@ -33,20 +34,20 @@ void clover_lucky_gamecopy::setup() {
 }
 
 void clover_lucky_gamecopy::set_caption(const std::string& first, const std::string& second) {
-  if (auto* t = child_as<TextField>("sup_info_part_1_txt")) t->text(first);
-  if (auto* t = child_as<TextField>("sup_info_part_2_txt")) t->text(second);
+  if (auto* t = need_part<TextField>(*this, class_name(), "sup_info_part_1_txt")) t->text(first);
+  if (auto* t = need_part<TextField>(*this, class_name(), "sup_info_part_2_txt")) t->text(second);
 }
 
 void clover_lucky_gamecopy::UPDATE_GAUGE_POSING() {
   GAME_ROOT* r = game_root();
   if (!r) return;
   const int32_t amount = r->GLB_CLOVER_amount;
-  auto* count = child_as<TextField>("Clover_amount_txt");
+  auto* count = need_part<TextField>(*this, class_name(), "Clover_amount_txt");
   if (count) count->text(std::to_string(amount) + "/" + std::to_string(r->GLB_CLOVER_to_reach));
-  if (auto* holder = child_as<Sprite>("clover_txt_container"); holder && count)
+  if (auto* holder = need_part<Sprite>(*this, class_name(), "clover_txt_container"); holder && count)
     bm2_lvl = show_text_picture(*holder, *count);
-  DisplayObject* bar = getChildByName("BAR_LVL_CLOVER");
-  DisplayObject* mask = getChildByName("Gauge_clover_Mask");
+  DisplayObject* bar = need_part(*this, class_name(), "BAR_LVL_CLOVER");
+  DisplayObject* mask = need_part(*this, class_name(), "Gauge_clover_Mask");
   const bool unlocked = amount >= r->GLB_CLOVER_to_reach;
   if (bar && mask) {
     const double mask_w = mask->width();
@@ -54,8 +55,8 @@ void clover_lucky_gamecopy::UPDATE_GAUGE_POSING() {
     // The clip follows the mask, not the moved bar.
     bar->maskRect = bar->local_matrix().inverted().apply(mask->bounds_in(this));
   }
-  if (DisplayObject* b = getChildByName("ready_go")) b->visible = unlocked;
-  if (DisplayObject* b = getChildByName("more_chance_win")) b->visible = !unlocked;
+  if (DisplayObject* b = need_part(*this, class_name(), "ready_go")) b->visible = unlocked;
+  if (DisplayObject* b = need_part(*this, class_name(), "more_chance_win")) b->visible = !unlocked;
   if (unlocked) {
     set_caption("Time Limited Game", "UNLOCKED");
   } else {

@@ -25,7 +25,7 @@ protected:
 
 private:
   DisplayObject* close_button_shown() const {
-    if (DisplayObject* own = getChildByName("Btn_info_Close")) return own;
+    if (DisplayObject* own = optional_part("Btn_info_Close")) return own;  // else the box's
     return optional_part("UI_box/Btn_info_Close");
   }
 };

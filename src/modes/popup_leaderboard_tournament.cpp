@@ -11,6 +11,7 @@
 #include "platform/services.h"
 #include "platform/stage.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -119,8 +120,8 @@ std::vector<LeaderboardRow> POPUP_LEADERBOARD_TOURNAMENT_top50::build_rows(GAME_
 void LeaderboardList::build_cells(GAME_ROOT& root, const std::vector<LeaderboardRow>& rows) {
   if (!container_) return;
   const double dr = device_ratio();
-  DisplayObject* bg = optional_part("bg_popup_items");
-  DisplayObject* border = optional_part("ZONING_BORDER_TOP");
+  DisplayObject* bg = need("bg_popup_items");
+  DisplayObject* border = need("ZONING_BORDER_TOP");
   const double top = (bg ? bg->y : 0) + (border ? border->height() : 0);
   for (size_t i = 0; i < rows.size(); ++i) {
     const LeaderboardRow& row = rows[i];
@@ -138,7 +139,7 @@ void LeaderboardList::build_cells(GAME_ROOT& root, const std::vector<Leaderboard
     avatar->name = "avatar_player" + std::to_string(i);
     avatar->scaleX = avatar->scaleY = 0.5;
     avatar->x = 70;
-    if (DisplayObject* place = cell->getChildByName("icon_placement")) avatar->y = place->y;
+    if (DisplayObject* place = need_part(*cell, class_name(), "icon_placement")) avatar->y = place->y;
     avatar->mouseEnabled = false;
     cell->addChild(avatar);
     write(cell.get(), "Player_name_txt", row.Player_name);

@@ -4,6 +4,7 @@
 #include "core/game_root.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -58,10 +59,10 @@ void POPUP_Tournament_reward_end::load_update_name_avatar() {
 }
 
 void POPUP_Tournament_reward_end::load_sprite_avatar(const std::string& symbol) {
-  auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"));
+  auto* box = need<Sprite>("UI_box");
   DisplayObject* place = need("UI_box/position_avatar_icon");
   if (!box || !place) return;
-  if (DisplayObject* old = box->getChildByName("avatar_player_profilmenu")) box->removeChild(old);
+  if (DisplayObject* old = optional_part(*box, "avatar_player_profilmenu")) box->removeChild(old);
   DisplayPtr avatar = services().symbols.create(symbol);
   avatar->name = "avatar_player_profilmenu";
   avatar->scaleX = avatar->scaleY = 0.5;

@@ -5,6 +5,7 @@
 #include "modes/tournament_rules.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ void TournamentPayScreen::lay_out_figure() {
 }
 
 void TournamentPayScreen::slide_box_in(double from_y, double seconds) {
-  DisplayObject* box = getChildByName("UI_box");
+  DisplayObject* box = need("UI_box");
   if (!box) return;
   const double to = box->y;
   box->y = from_y;
@@ -31,7 +32,7 @@ void TournamentPayScreen::slide_box_in(double from_y, double seconds) {
 }
 
 void TournamentPayScreen::on_closing() {
-  if (DisplayObject* figure = getChildByName("girl_character")) figure->visible = false;
+  if (DisplayObject* figure = need("girl_character")) figure->visible = false;
 }
 
 void TournamentPayScreen::Call_Pay_joker() {

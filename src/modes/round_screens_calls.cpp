@@ -8,6 +8,7 @@
 #include "modes/tournament_game_block_clock.h"
 #include "table/bottom_hud_actionphase.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ void GAME_ROOT::CONSTRUCT_POPUP_ROUND_TOURNA_COMPLETE() {
 void GAME_ROOT::CALL_KILL_TOURNAMENT_ROUND_TIMER() {
   if (!container_table_info_gain) return;
   if (auto* clock = dynamic_cast<Tournament_game_block_clock*>(
-          container_table_info_gain->getChildByName("tournament_game_block_clock")))
+          optional_part(*container_table_info_gain, "tournament_game_block_clock")))
     clock->KILL();
 }
 

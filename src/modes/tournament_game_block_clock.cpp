@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 const char* const STEP = "REFRESH_COUNT_DOWN_TOURNAMENT_GAME";
@@ -28,7 +29,7 @@ void Tournament_game_block_clock::setup() {
   if (!r || killed_) return;
   ticks_ = 0;
   REFRESH_COUNT_DOWN_TOURNAMENT_GAME();
-  if (auto* score = dynamic_cast<TextField*>(getChildByName("score_txt")))
+  if (auto* score = need_part<TextField>(*this, class_name(), "score_txt"))
     score->text(std::to_string(r->GLB_TOURNAMENT_SCORE_PLAYER));
 }
 
@@ -40,7 +41,7 @@ void Tournament_game_block_clock::next_step(double seconds) {
 void Tournament_game_block_clock::REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {
   GAME_ROOT* r = root();
   if (!r || killed_) return;
-  auto* timer = dynamic_cast<TextField*>(getChildByName("timer_txt"));
+  auto* timer = need_part<TextField>(*this, class_name(), "timer_txt");
   const Date now;
   const Date end(r->GLB_DATE_TOURNAMENT_ROUND_START.getTime() + r->GLB_TIME_LIMIT_ROUND_TOURNAMENT * 60000.0);
   if (!r->GLB_END_OF_ROUND_TOURNAMENT && timer) timer->text(r->getmin_sec_BetweenDates(now, end));

@@ -6,6 +6,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "table/gauges.h"
+#include "ui/parts.h"
 
 namespace {
 const char* const COUNTDOWN = "REFRESH_COUNT_DOWN_TOURNAMENT_GAME";
@@ -53,7 +54,7 @@ void Tournament_gameplay_menu::REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {
   if (now.getTime() > end.getTime()) {
     write("timer_txt", "00:00:00");
     place_gauge(0);  // the time is over: empty
-    if (DisplayObject* enter = getChildByName("BTN_ENTER_TOURNAMENT")) enter->visible = true;
+    if (DisplayObject* enter = need_part(*this, class_name(), "BTN_ENTER_TOURNAMENT")) enter->visible = true;
     return;
   }
   UPDATE_GAUGE_POSING();
@@ -69,8 +70,8 @@ void Tournament_gameplay_menu::UPDATE_GAUGE_POSING() {
 // The share still to run, 0..1: the bar stands at the mask's x when empty (not at 0) and at its
 // right edge when full.
 void Tournament_gameplay_menu::place_gauge(double left) {
-  auto* gauge = dynamic_cast<RIZUZOR_gauge_tournament_date*>(getChildByName("gauge_date_tournament"));
-  const DisplayObject* mask = gauge ? gauge->getChildByName("Mask") : nullptr;
+  auto* gauge = need_part<RIZUZOR_gauge_tournament_date>(*this, class_name(), "gauge_date_tournament");
+  const DisplayObject* mask = gauge ? need_part(*gauge, class_name(), "Mask") : nullptr;
   if (mask) gauge->move_bar(mask->x + left * mask->width());
 }
 

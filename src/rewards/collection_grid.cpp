@@ -36,7 +36,7 @@ void CollectionGrid::setup() {
   window_->addChild(container_);
   addChild(window_);
 
-  if (!getChildByName("icon_rotate_loading_shop")) {
+  if (!optional_part("icon_rotate_loading_shop")) {
     std::shared_ptr<MovieClip> spinner = services().symbols.create("icon_rotate_loading");
     spinner->name = "icon_rotate_loading_shop";
     spinner->x = st.stageWidth() / 2.0;
@@ -85,7 +85,7 @@ void CollectionGrid::setup() {
     }
   }
   setChildIndex(window_.get(), numChildren() - 1);
-  if (DisplayObject* spinner = getChildByName("icon_rotate_loading_shop")) setChildIndex(spinner, numChildren() - 1);
+  if (DisplayObject* spinner = optional_part("icon_rotate_loading_shop")) setChildIndex(spinner, numChildren() - 1);
 
   if (!collections::list_of(*r, style_.kind).empty()) showResultSelect();
 }
@@ -94,7 +94,7 @@ void CollectionGrid::showResultSelect() {
   GAME_ROOT* r = root();
   if (!r || !container_ || collections::list_of(*r, style_.kind).empty()) return;
   Icon_construc_launcher_stepbystep();
-  if (DisplayObject* spinner = getChildByName("icon_rotate_loading_shop")) removeChild(spinner);
+  if (DisplayObject* spinner = optional_part("icon_rotate_loading_shop")) removeChild(spinner);
 }
 
 void CollectionGrid::Icon_construc_launcher_stepbystep() {
@@ -129,7 +129,7 @@ void CollectionGrid::Icon_construc_launcher_stepbystep() {
 void CollectionGrid::Process_Load_shopIcon_spot(const std::string& id, const std::string& /*name*/,
                                                 const std::string& symbol, bool unlocked, int32_t progress,
                                                 int position) {
-  if (DisplayObject* spinner = getChildByName("icon_rotate_loading_shop")) removeChild(spinner);
+  if (DisplayObject* spinner = optional_part("icon_rotate_loading_shop")) removeChild(spinner);
   const std::string i = std::to_string(position);
   DisplayObject* cell = container_ ? container_->getChildByName("cell_thumb" + i) : nullptr;
   if (!cell) return;

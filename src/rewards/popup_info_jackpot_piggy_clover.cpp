@@ -9,6 +9,7 @@
 #include "platform/stage.h"
 #include "platform/text.h"
 #include "ui/adopt_part.h"
+#include "ui/parts.h"
 #include "ui/text_picture.h"
 
 namespace {
@@ -103,7 +104,7 @@ void UI_Box_piggy_clover_jackpot_458::UPDATE_VALUE_PIGGY_() {
 }
 
 void UI_Box_piggy_clover_jackpot_458::COUNTER_BLINK() {
-  DisplayObject* band = child_as<DisplayObject>("Band_piggy_full");
+  DisplayObject* band = need_part(*this, class_name(), "Band_piggy_full");
   if (!band || !blinking_) return;
   kill_tweens_of(band);
   band->alpha = 1;
@@ -112,7 +113,7 @@ void UI_Box_piggy_clover_jackpot_458::COUNTER_BLINK() {
 
 void UI_Box_piggy_clover_jackpot_458::stop_blink() {
   blinking_ = false;
-  if (DisplayObject* band = child_as<DisplayObject>("Band_piggy_full")) kill_tweens_of(band);
+  if (DisplayObject* band = need_part(*this, class_name(), "Band_piggy_full")) kill_tweens_of(band);
 }
 
 // ---- the screen ----

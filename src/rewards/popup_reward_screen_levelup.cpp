@@ -5,6 +5,7 @@
 #include "core/game_root.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 std::vector<int32_t> POPUP_reward_screen_levelup::codes() const {
   GAME_ROOT* r = root();
@@ -58,7 +59,7 @@ void POPUP_reward_screen_levelup::hide_prize() {
       kill_tweens_of(piece);
       piece->visible = false;
     }
-  if (DisplayObject* glow = getChildByName("GLOW")) {
+  if (DisplayObject* glow = need("GLOW")) {
     const double tenth = device_ratio() / 10;
     std::weak_ptr<DisplayObject> weak = glow->weak_from_this();
     tween(glow->self(), 0.8, {.scaleX = tenth, .scaleY = tenth}, Ease::QuartOut, 0, [weak] {

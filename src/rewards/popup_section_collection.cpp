@@ -8,6 +8,7 @@
 #include "rewards/popup_background_collection.h"
 #include "rewards/popup_packofcards_collection.h"
 #include "ui/open_screen.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -132,7 +133,7 @@ void POPUP_section_collection::Update_Menu_Option_status(const std::string& tab)
   for (int i = 0; i < 3; ++i) {
     if (tabs_[i])
       if (auto* holder = dynamic_cast<Sprite*>(tabs_[i]))
-        if (DisplayObject* on = holder->getChildByName("BTN_ON")) on->visible = i == chosen;
+        if (DisplayObject* on = need_part(*holder, class_name(), "BTN_ON")) on->visible = i == chosen;
     this->*tabs[i].flag = i == chosen;
   }
 }

@@ -69,9 +69,9 @@ void POPUP_Stat_Mission::Wild_mode_stat() {
 }
 
 void POPUP_Stat_Mission::write_table(const Cell (&cells)[12], const char* chosen_tab, const char* other_tab) {
-  if (DisplayObject* tab = optional_part(std::string("UI_box/") + other_tab))
+  if (DisplayObject* tab = need(std::string("UI_box/") + other_tab))
     tab->colorTransform = ColorTransform::tint(0x000000, 0.5);
-  if (DisplayObject* tab = optional_part(std::string("UI_box/") + chosen_tab)) tab->colorTransform = ColorTransform{};
+  if (DisplayObject* tab = need(std::string("UI_box/") + chosen_tab)) tab->colorTransform = ColorTransform{};
   for (int i = 0; i < 12; ++i) {
     const std::string cell = "c" + std::to_string(i % 6 + 1) + "_r" + std::to_string(i / 6 + 1) + "_txt";
     if (auto* label = need<TextField>("UI_box/TL_table_" + cell)) label->text(cells[i].label);
@@ -83,6 +83,6 @@ void POPUP_Stat_Mission::write_table(const Cell (&cells)[12], const char* chosen
 void POPUP_Stat_Mission::kill_popup_stats() {
   if (closing()) return;
   if (GAME_ROOT* r = root()) r->HIDE_AD_BANNER_NOW();
-  if (DisplayObject* button = optional_part("Btn_Settings_Close")) button->visible = false;
+  if (DisplayObject* button = need("Btn_Settings_Close")) button->visible = false;
   close();
 }

@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "rewards/collections.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -147,8 +148,8 @@ void RewardScreen::CREATE_SPRITE_THUMBCARD_REWARD(const std::string& kind, const
   frame->name = "sprite_reward_thumb_" + std::to_string(position);
   frame->scaleX = frame->scaleY = ratio;
   frame->mouseEnabled = false;
-  if (auto* amount = frame->child_as<TextField>("tf_amount_txt")) amount->text(amount_text);
-  if (auto* type = frame->child_as<TextField>("tf_type_reward_txt")) type->text(type_text);
+  if (auto* amount = need_part<TextField>(*frame, class_name(), "tf_amount_txt")) amount->text(amount_text);
+  if (auto* type = need_part<TextField>(*frame, class_name(), "tf_type_reward_txt")) type->text(type_text);
   const double fw = frame->width(), fh = frame->height();
   const double gap = 50 * ratio;
   const double left = (w - (count * fw + gap * (count - 1))) / 2;

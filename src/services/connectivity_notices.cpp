@@ -2,6 +2,7 @@
 
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 popup_IC_notifier::popup_IC_notifier() { services().symbols.build_into(*this, "popup_IC_notifier"); }
 
@@ -10,7 +11,7 @@ void popup_IC_notifier::kill_popup_up_IC_notifier() { remove_from_parent(); }
 popup_msg_IC_status::popup_msg_IC_status() { services().symbols.build_into(*this, "popup_msg_IC_status"); }
 
 void popup_msg_IC_status::setup() {
-  if (DisplayObject* ok = getChildByName("btn_ok_popupBasic")) {
+  if (DisplayObject* ok = need_part(*this, class_name(), "btn_ok_popupBasic")) {
     std::weak_ptr<DisplayObject> weak = weak_from_this();
     ok_listener_ = ok->addEventListener(
         EventType::Release,
@@ -20,9 +21,9 @@ void popup_msg_IC_status::setup() {
         weak);
   }
   txt_popup = "<P>No network available... <br>Please check your Internet Connection !</P>";
-  if (auto* message = child_as<TextField>("txt_popupMessage")) message->htmlText(txt_popup);
+  if (auto* message = need_part<TextField>(*this, class_name(), "txt_popupMessage")) message->htmlText(txt_popup);
   // The backdrop covers the whole stage behind the message.
-  if (DisplayObject* backdrop = getChildByName("bg_blackAlpha")) {
+  if (DisplayObject* backdrop = need_part(*this, class_name(), "bg_blackAlpha")) {
     const Stage& st = *services().stage;
     Point top_left = globalToLocal({0, 0});
     Point bottom_right = globalToLocal({static_cast<double>(st.stageWidth()), static_cast<double>(st.stageHeight())});
@@ -37,7 +38,7 @@ void popup_msg_IC_status::setup() {
 }
 
 void popup_msg_IC_status::autokill_msgBasic() {
-  if (DisplayObject* ok = getChildByName("btn_ok_popupBasic")) ok->removeEventListener(ok_listener_);
+  if (DisplayObject* ok = need_part(*this, class_name(), "btn_ok_popupBasic")) ok->removeEventListener(ok_listener_);
   removeChildren();
   remove_from_parent();
 }

@@ -33,30 +33,30 @@ void centre_field(DisplayObject* field, double cx, double top) {
 
 POPUP_circle_loader_screen::POPUP_circle_loader_screen()
     : Screen("POPUP_circle_loader_screen", "POPUP_circle_loader_screen") {
-  if (!getChildByName("Circle_anim")) {
+  if (!optional_part("Circle_anim")) {  // built here when the art has none
     std::shared_ptr<MovieClip> spinner = services().symbols.create("icon_rotate_loading");
     spinner->name = "Circle_anim";
     spinner->mouseEnabled = false;
     addChild(spinner);
   }
-  if (!getChildByName("msg_txt")) addChild(make_text("msg_txt", "Please wait...", 22));
-  if (!getChildByName("count_txt")) addChild(make_text("count_txt", "15", 30));
+  if (!optional_part("msg_txt")) addChild(make_text("msg_txt", "Please wait...", 22));
+  if (!optional_part("count_txt")) addChild(make_text("count_txt", "15", 30));
 }
 
 void POPUP_circle_loader_screen::setup() {
-  auto* message = dynamic_cast<TextField*>(getChildByName("msg_txt"));
+  auto* message = need<TextField>("msg_txt");
   if (message && !msg_injected.empty()) message->text(msg_injected);
   layout_backdrop();
 
   const double ratio = device_ratio();
   Rect st = stage_rect();
   const double cx = st.x + st.width / 2, cy = st.y + st.height / 2;
-  if (DisplayObject* spinner = getChildByName("Circle_anim")) {
+  if (DisplayObject* spinner = need("Circle_anim")) {
     spinner->scaleX = spinner->scaleY = 2 * ratio;
     spinner->x = cx;
     spinner->y = cy;
   }
-  DisplayObject* count_field = getChildByName("count_txt");
+  DisplayObject* count_field = need("count_txt");
   for (DisplayObject* field : {static_cast<DisplayObject*>(message), count_field})
     if (field) field->scaleX = field->scaleY = ratio;
   if (message) {
@@ -77,19 +77,19 @@ void POPUP_circle_loader_screen::RELEASE_COUNT_DOWN() {
   // A screen a timer opened over the break since the last second goes back beneath it.
   if (GAME_ROOT* r = root(); r && parent() == r) r->keep_ad_break_on_top({});
   if (count > 0) count -= 1;
-  if (auto* field = dynamic_cast<TextField*>(getChildByName("count_txt"))) field->text(number_to_text(count));
+  if (auto* field = need<TextField>("count_txt")) field->text(number_to_text(count));
   if (count > 0) after(1, countdown_tag, [this] { RELEASE_COUNT_DOWN(); });
 }
 
 // The countdown runs on through the fade; the end cancels it with every other pending call.
 void POPUP_circle_loader_screen::kill_popup_loader_circle() {
   if (!begin_close()) return;
-  animate_close(getChildByName("bg_black_transparent"), getChildByName("Circle_anim"));
+  animate_close(need("bg_black_transparent"), need("Circle_anim"));
 }
 
 // The spinner turns once a second while the overlay is up.
 void POPUP_circle_loader_screen::spin() {
-  DisplayObject* spinner = getChildByName("Circle_anim");
+  DisplayObject* spinner = need("Circle_anim");
   if (!spinner || closing()) return;
   spinner->rotation = 0;
   tween(child_ptr(spinner), 1, {.rotation = 360}, Ease::Linear, 0, owner(), [this] { spin(); });

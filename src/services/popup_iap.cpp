@@ -8,6 +8,7 @@
 #include "platform/services.h"
 #include "platform/text.h"
 #include "services/shop_catalogue.h"
+#include "ui/parts.h"
 
 namespace {
 
@@ -137,10 +138,10 @@ void POPUP_IAP::Process_Load_shopIcon_spot(int32_t index) {
   bar->Price = row.Price;
   bar->Index = index;
   bar->ID_IAP = row.ID_icon;
-  if (auto* t = bar->child_as<TextField>("Title_txt")) t->text(row.Title_item);
-  if (auto* t = bar->child_as<TextField>("Desc_txt")) t->text(row.Description);
-  if (auto* t = bar->child_as<TextField>("prize_txt")) t->text(r->GLB_Currency_symbol + row.Price);
-  if (auto* t = bar->child_as<TextField>("flag_box_txt")) {
+  if (auto* t = need_part<TextField>(*bar, class_name(), "Title_txt")) t->text(row.Title_item);
+  if (auto* t = need_part<TextField>(*bar, class_name(), "Desc_txt")) t->text(row.Description);
+  if (auto* t = need_part<TextField>(*bar, class_name(), "prize_txt")) t->text(r->GLB_Currency_symbol + row.Price);
+  if (auto* t = optional_part<TextField>(*bar, "flag_box_txt")) {  // only the flagged offers have one
     if (index == 0) t->text("BEST \n VALUE");
     if (index == 2) t->text("MOST \n POPULAR");
   }
@@ -165,7 +166,7 @@ void POPUP_IAP::Process_Load_shopIcon_spot(int32_t index) {
 }
 
 void POPUP_IAP::UPDATE_BUTTON(Bar_iap_prize& bar) {
-  if (DisplayObject* buy = bar.getChildByName("BTN_BUY")) {
+  if (DisplayObject* buy = need_part(bar, class_name(), "BTN_BUY")) {
     buy->colorTransform = ColorTransform::tint(0x000000, 0.6);
     buy->scaleX = buy->scaleY = press_scale;
   }
@@ -173,7 +174,7 @@ void POPUP_IAP::UPDATE_BUTTON(Bar_iap_prize& bar) {
 
 // Only the six coin packs sell from a bar; the grant closes the shop.
 void POPUP_IAP::Clickme_select_or_buy_icon(Bar_iap_prize& bar) {
-  if (DisplayObject* buy = bar.getChildByName("BTN_BUY")) buy->colorTransform = ColorTransform{};
+  if (DisplayObject* buy = need_part(bar, class_name(), "BTN_BUY")) buy->colorTransform = ColorTransform{};
   GAME_ROOT* r = root();
   if (!r || closing() || !shop::is_coin_pack(bar.ID_IAP)) return;
   auto keep = self();
@@ -182,7 +183,7 @@ void POPUP_IAP::Clickme_select_or_buy_icon(Bar_iap_prize& bar) {
 
 void POPUP_IAP::reboot_btn_fx() {
   for (Bar_iap_prize* bar : bars_)
-    if (DisplayObject* buy = bar->getChildByName("BTN_BUY")) {
+    if (DisplayObject* buy = need_part(*bar, class_name(), "BTN_BUY")) {
       buy->colorTransform = ColorTransform{};
       buy->scaleX = buy->scaleY = 1;
     }

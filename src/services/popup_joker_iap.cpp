@@ -45,7 +45,7 @@ void POPUP_joker_IAP::setup() {
 void POPUP_joker_IAP::buy_pack(int n) {
   GAME_ROOT* r = root();
   if (!r || closing() || bought_ || n < 1 || n > 3) return;
-  if (DisplayObject* button = optional_part("UI_box/BTN_price_" + std::to_string(n))) {
+  if (DisplayObject* button = need("UI_box/BTN_price_" + std::to_string(n))) {
     kill_tweens_of(button);
     button->scaleX = button->scaleY = 0.5;
     tween(button->self(), 0.4, {.scaleX = 1.0, .scaleY = 1.0}, Ease::QuartOut);
@@ -64,5 +64,5 @@ void POPUP_joker_IAP::buy_pack(int n) {
 }
 
 void POPUP_joker_IAP::on_closing() {
-  if (DisplayObject* girl = optional_part("GIRL_SPEAK")) girl->visible = false;
+  if (DisplayObject* girl = need("GIRL_SPEAK")) girl->visible = false;
 }

@@ -1,6 +1,7 @@
 #include "services/popup_no_more_ads_info.h"
 
 #include "core/game_root.h"
+#include "ui/parts.h"
 
 void POPUP_NO_MORE_ADS_INFO::setup() {
   layout_backdrop();
@@ -18,6 +19,6 @@ void POPUP_NO_MORE_ADS_INFO::setup() {
 void POPUP_NO_MORE_ADS_INFO::kill_popup_warning_notif_drawing() {
   if (closing()) return;
   if (GAME_ROOT* r = root()) r->HIDE_AD_BANNER_NOW();
-  if (DisplayObject* close = getChildByName("Btn_info_Close")) close->visible = false;
+  if (DisplayObject* close = need("Btn_info_Close")) close->visible = false;
   close();
 }

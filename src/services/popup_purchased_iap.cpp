@@ -3,6 +3,7 @@
 #include "core/game_root.h"
 #include "platform/services.h"
 #include "platform/text.h"
+#include "ui/parts.h"
 
 namespace {
 constexpr double rise_seconds = 0.6;
@@ -17,7 +18,7 @@ void POPUP_purchased_iap::setup() {
   if (auto* amount = need<TextField>("UI_box/coin_amount_txt")) amount->text(Text_to_display);
 
   // The box rises from the stage bottom to the centre.
-  DisplayObject* box = getChildByName("UI_box");
+  DisplayObject* box = need("UI_box");
   if (!box) return;
   const double centre_x = box->x, centre_y = box->y;
   box->y = stage_rect().bottom();
@@ -39,7 +40,7 @@ void POPUP_purchased_iap::setup() {
 void POPUP_purchased_iap::kill_popup_settings() {
   if (closing()) return;
   if (GAME_ROOT* r = root()) r->PlaySoundFX_reward_coin();
-  if (DisplayObject* icon = getChildByName("Sprite"))
+  if (DisplayObject* icon = need("Sprite"))
     tween(child_ptr(icon), close_seconds, {.scaleX = 0, .scaleY = 0, .alpha = 0}, Ease::QuadOut);
   close();
 }

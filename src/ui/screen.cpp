@@ -74,7 +74,7 @@ bool Screen::begin_close() {
 bool Screen::close() {
   auto keep = self();
   if (!begin_close()) return false;
-  animate_close(getChildByName("bg_black_transparent"), getChildByName("UI_box"));
+  animate_close(optional_part("bg_black_transparent"), optional_part("UI_box"));
   return true;
 }
 
@@ -110,7 +110,7 @@ void Screen::finish_close() {
 // ---- modal pattern ----
 
 DisplayObject* Screen::layout_backdrop(double alpha) {
-  DisplayObject* sheet = getChildByName("bg_black_transparent");
+  DisplayObject* sheet = optional_part("bg_black_transparent");
   if (!sheet) {
     auto made = std::make_shared<Shape>();
     made->name = "bg_black_transparent";
@@ -137,7 +137,7 @@ DisplayObject* Screen::layout_backdrop(double alpha) {
 }
 
 DisplayObject* Screen::layout_box(double scale) {
-  DisplayObject* box = getChildByName("UI_box");
+  DisplayObject* box = optional_part("UI_box");
   if (!box) {
     auto made = std::make_shared<Sprite>();
     made->name = "UI_box";
@@ -158,7 +158,7 @@ DisplayObject* Screen::layout_box(double scale) {
 
 DisplayObject* Screen::close_button(const std::string& name) {
   if (DisplayObject* own = getChildByName(name)) return own;
-  auto* box = dynamic_cast<Sprite*>(getChildByName("UI_box"));
+  auto* box = dynamic_cast<Sprite*>(optional_part("UI_box"));
   if (box)
     if (DisplayObject* inner = box->getChildByName(name)) return inner;
   std::shared_ptr<MovieClip> made = services().symbols.create("BTN_close");
@@ -170,7 +170,7 @@ DisplayObject* Screen::close_button(const std::string& name) {
 }
 
 void Screen::put_on_box_corner(DisplayObject* button) {
-  DisplayObject* box = getChildByName("UI_box");
+  DisplayObject* box = optional_part("UI_box");
   if (!button || !box || button->parent() != this) return;
   Rect r = box->bounds_in(this);
   if (r.empty()) return;
