@@ -46,9 +46,16 @@ void gather(const DisplayObject& o, const Matrix& m, std::optional<Rect> clip, R
 }  // namespace
 
 Rect drawn_bounds(const DisplayObject& object, const DisplayObject* space) {
-  Matrix m = object.global_matrix();
-  if (space) m = space->global_matrix().inverted() * m;
+  const Matrix to_space = space ? space->global_matrix().inverted() : Matrix{};
+  // The masks of the object's ancestors cut what it draws too.
+  std::optional<Rect> clip;
+  for (const DisplayObject* a = object.parent(); a; a = a->parent())
+    if (a->maskRect) {
+      Rect r = (to_space * a->global_matrix()).apply(*a->maskRect);
+      clip = clip ? clip->intersected(r) : r;
+    }
+  if (clip && clip->empty()) return {};
   Rect out;
-  gather(object, m, std::nullopt, out);
+  gather(object, to_space * object.global_matrix(), clip, out);
   return out;
 }

@@ -91,7 +91,8 @@ TEST(DrawnBounds, CountsShownContentOnlyWithinMasksAndInStageUnits) {
 
   holder->maskRect = Rect{0, 0, 20, 5};
   expect_rect(drawn_bounds(*holder), 120, 0, 20, 10);
-  expect_rect(drawn_bounds(*text, holder.get()), 10, 0, 29, 12);
+  // The text alone, in its parent's units: its parent's mask cuts it too.
+  expect_rect(drawn_bounds(*text, holder.get()), 10, 0, 10, 5);
 }
 
 }  // namespace

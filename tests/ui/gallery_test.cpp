@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <ostream>
 #include <string>
 
 #include "../support/game_fixture.h"
@@ -19,6 +20,10 @@ struct Shot {
   int width, height;
   ScreenValues values;
 };
+
+void PrintTo(const Shot& shot, std::ostream* out) {
+  *out << values_name(shot.values) << " " << shot.width << "x" << shot.height;
+}
 
 class Gallery : public GameFixture, public ::testing::WithParamInterface<Shot> {
 protected:
@@ -65,19 +70,21 @@ TEST_P(Gallery, DrawsEveryScreen) {
   };
   start();
   draw(0, "main menu");
+  // The screens as the lobby and the table open them, then every screen class by its own opening.
   int number = 0;
-  for (const ScreenOpening& o : lobby_and_table_openings()) {
-    start();
-    if (o.over_table) {
-      open_play_screen(*root);
+  for (const auto* list : {&lobby_and_table_openings(), &listed_screen_openings()})
+    for (const ScreenOpening& o : *list) {
+      start();
+      if (o.over_table) {
+        open_play_screen(*root);
+        setup_queue().drain();
+        advance(1500);
+      }
+      o.open(*root);
       setup_queue().drain();
-      advance(1500);
+      advance(900);
+      draw(++number, o.what);
     }
-    o.open(*root);
-    setup_queue().drain();
-    advance(900);
-    draw(++number, o.what);
-  }
   install_font_metrics(nullptr);
   install_bitmap_drawer(nullptr);
 }

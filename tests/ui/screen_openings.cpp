@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/stores_read.h"
+#include "game/all_screens.h"
 #include "lobby/popup_gameplay_selector.h"
 #include "platform/stage.h"
 #include "ui/open_screen.h"
@@ -68,6 +69,23 @@ const std::vector<ScreenOpening>& lobby_and_table_openings() {
       {"double-up banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_x5(3); }, true},
       {"royal flush banner", [](GAME_ROOT& g) { g.PLAY_ANIM_event_royal_flush(); }, true},
   };
+  return openings;
+}
+
+const std::vector<ScreenOpening>& listed_screen_openings() {
+  static const std::vector<ScreenOpening> openings = [] {
+    std::vector<ScreenOpening> out;
+    all_screens::each([&]<class T>() {
+      out.push_back({T::DISPLAY_NAME.data(), [](GAME_ROOT& root) {
+                       auto settle = [] { setup_queue().drain(); };
+                       if constexpr (requires { T::OPEN(root, settle); })
+                         T::OPEN(root, settle);
+                       else
+                         T::OPEN(root);
+                     }});
+    });
+    return out;
+  }();
   return openings;
 }
 

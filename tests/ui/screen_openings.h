@@ -16,6 +16,8 @@ struct ScreenOpening {
 // Opens the play screen as the menu's PLAY does (straight from the root without a menu).
 void open_play_screen(GAME_ROOT& root);
 const std::vector<ScreenOpening>& lobby_and_table_openings();
+// Every screen class of the game's list, each opened as its class says, named by its display name.
+const std::vector<ScreenOpening>& listed_screen_openings();
 
 // The values a screen is shown at: as a player meets them, at their largest (largest amounts
 // and counts, the longest name, full gauges) or at zero (no money, empty gauges).

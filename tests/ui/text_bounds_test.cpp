@@ -1,10 +1,14 @@
 // At the largest values a player can reach (cash, amounts, counts, the longest name, full
 // gauges), every text of every screen, measured with the window's own font, is drawn inside its
-// box: what does not fit shrinks, and nothing needs cutting.
+// box (what does not fit shrinks, and nothing needs cutting) and over no other text of its screen.
+#include <algorithm>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "../support/game_fixture.h"
+#include "platform/drawn_bounds.h"
 #include "platform/sdl/render.h"
 #include "platform/stage.h"
 #include "platform/text.h"
@@ -25,6 +29,18 @@ protected:
     install_font_metrics(nullptr);
   }
 
+  // Covers laid over a part of a screen on purpose, hiding the texts beneath.
+  static bool in_cover(const DisplayObject& o) {
+    for (const DisplayObject* p = &o; p; p = p->parent())
+      if (p->name == "BTN_NO_INTERNET_TOURNA") return true;
+    return false;
+  }
+  // The root's child a text belongs to.
+  const DisplayObject* screen_of(const DisplayObject& o) const {
+    const DisplayObject* s = &o;
+    while (s->parent() && s->parent() != root.get()) s = s->parent();
+    return s;
+  }
   static std::string path_of(const DisplayObject& o) {
     std::string path = o.name;
     for (const DisplayObject* p = o.parent(); p && p->parent(); p = p->parent()) path = p->name + "/" + path;
@@ -45,6 +61,30 @@ protected:
     });
   }
 
+  // No two shown texts side by side in one container draw over each other (a grown text under
+  // its neighbour). The letters are taken without the line's leading above and below.
+  void expect_no_text_over_another(const char* what) {
+    std::vector<std::pair<const TextField*, Rect>> texts;
+    walk(*root, [&](const TextField& t) {
+      Rect r = drawn_bounds(t);
+      if (t.text().empty() || r.empty()) return;
+      const double line = r.height / std::max(1, t.numLines());
+      texts.push_back({&t, {r.x, r.y + 0.2 * line, r.width, r.height - 0.3 * line}});
+    });
+    for (size_t i = 0; i < texts.size(); ++i)
+      for (size_t j = i + 1; j < texts.size(); ++j) {
+        if (screen_of(*texts[i].first) != screen_of(*texts[j].first) || in_cover(*texts[i].first) ||
+            in_cover(*texts[j].first))
+          continue;
+        Rect both = texts[i].second.intersected(texts[j].second);
+        if (both.width <= 1 || both.height <= 1) continue;
+        const std::string pair = path_of(*texts[i].first) + " & " + path_of(*texts[j].first);
+        if (!reported_.insert(pair).second) continue;
+        ADD_FAILURE() << what << ": \"" << texts[i].first->text() << "\" (" << path_of(*texts[i].first)
+                      << ") draws over \"" << texts[j].first->text() << "\" (" << path_of(*texts[j].first) << ")";
+      }
+  }
+
 private:
   template <class Fn>
   static void walk(const DisplayObject& o, const Fn& fn) {
@@ -61,7 +101,23 @@ TEST_P(TextBoundsTest, EveryTextOfEveryScreenFitsItsBoxAtTheLargestValues) {
   setup_queue().drain();
   advance(1000);
   expect_texts_inside_their_boxes("main menu");
+  expect_no_text_over_another("main menu");
   for (const ScreenOpening& o : lobby_and_table_openings()) {
+    o.open(*root);
+    setup_queue().drain();
+    advance(1000);
+    expect_texts_inside_their_boxes(o.what);
+    expect_no_text_over_another(o.what);
+  }
+}
+
+// Every screen class of the game's list, opened one over the other as the every-screen test does
+// (alternatives such as the two leaderboard lists then lie together, so only the boxes count).
+TEST_P(TextBoundsTest, EveryListedScreenFitsItsTextsAtTheLargestValues) {
+  boot_normal();
+  apply_screen_values(*root, ScreenValues::Largest);
+  setup_queue().drain();
+  for (const ScreenOpening& o : listed_screen_openings()) {
     o.open(*root);
     setup_queue().drain();
     advance(1000);
