@@ -173,7 +173,7 @@ void GAME_ROOT::SAVE_FAKE_LEADERBOARD() {
   Store& store = open_store(STORE, SO_LEADERBOARD_GEN_DICTIONNARY);
   StoreList list;
   list.reserve(GLB_Array_LEADERBOARD_GEN_data.size());
-  for (const GeneratedPlayer& p : GLB_Array_LEADERBOARD_GEN_data) list.push_back(to_record(p));
+  for (const GeneratedPlayer& p : GLB_Array_LEADERBOARD_GEN_data) list.emplace_back(to_record(p));
   store.clear();
   store.set(KEY, std::move(list));
   store.flush();
