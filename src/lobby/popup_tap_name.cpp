@@ -9,28 +9,6 @@
 #include "ui/adopt_part.h"
 #include "ui/parts.h"
 
-namespace {
-
-bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
-
-// Characters, not bytes: a stored name may hold accented letters.
-size_t character_count(const std::string& text) {
-  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !continuation_byte(c); }));
-}
-
-// The text without its last character: a whole UTF-8 sequence, or one stray byte of a broken one.
-std::string without_last_character(const std::string& text) {
-  if (text.empty()) return text;
-  size_t start = text.size() - 1;
-  while (start > 0 && continuation_byte(text[start]) && text.size() - start < 4) --start;
-  const auto lead = static_cast<unsigned char>(text[start]);
-  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
-  if (length != text.size() - start) start = text.size() - 1;
-  return text.substr(0, start);
-}
-
-}  // namespace
-
 std::string name_from_field(const std::string& text) {
   std::string name = text;
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
@@ -119,8 +97,8 @@ bool UI_Box_Keyboard_user_profil_398::act(const std::string& key_name) {
     return false;
   }
   if (key_name == "del_key") {
-    field_->text(without_last_character(text));
-  } else if (character_count(text) + 1 <= MAX_CHARS) {
+    field_->text(utf8_without_last(text));
+  } else if (utf8_length(text) + 1 <= MAX_CHARS) {
     field_->text(text + (key_name == "space_key" ? std::string(" ") : key_name.substr(0, 1)));
   }
   return true;

@@ -8,18 +8,31 @@
 
 namespace {
 
-size_t code_points(const std::string& s) {
-  size_t n = 0;
-  for (unsigned char c : s)
-    if ((c & 0xC0) != 0x80) ++n;
-  return n;
+bool continuation_byte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+size_t utf8_length(const std::string& text) {
+  return static_cast<size_t>(std::count_if(text.begin(), text.end(), [](char c) { return !continuation_byte(c); }));
 }
+
+std::string utf8_without_last(const std::string& text) {
+  if (text.empty()) return text;
+  size_t start = text.size() - 1;
+  while (start > 0 && continuation_byte(text[start]) && text.size() - start < 4) --start;
+  const auto lead = static_cast<unsigned char>(text[start]);
+  const size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+  if (length != text.size() - start) start = text.size() - 1;
+  return text.substr(0, start);
+}
+
+namespace {
 
 // Headless estimate: every character 0.58 em wide, lines 1.2 em tall.
 class EstimateMetrics : public FontMetrics {
 public:
   double line_width(const std::string& utf8, double size, bool, double letter_spacing) const override {
-    return static_cast<double>(code_points(utf8)) * (0.58 * size + letter_spacing);
+    return static_cast<double>(utf8_length(utf8)) * (0.58 * size + letter_spacing);
   }
   double line_height(double size) const override { return 1.2 * size; }
 };

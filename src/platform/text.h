@@ -8,6 +8,11 @@
 
 #include "platform/display.h"
 
+// UTF-8 text by characters: how many there are, and the text without its last one (a whole
+// sequence, or one stray byte of a broken one).
+size_t utf8_length(const std::string& text);
+std::string utf8_without_last(const std::string& text);
+
 struct TextFormat {
   double size = 20;
   uint32_t color = 0xFFFFFF;
