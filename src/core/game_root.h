@@ -18,15 +18,23 @@
 #include "platform/scheduler.h"
 #include "platform/store.h"
 #include "platform/text.h"
+#include "ui/screen_host.h"
 #include "ui/screen_traits.h"
 
 class Lifecycle;
 
-class GAME_ROOT : public MovieClip {
+class GAME_ROOT : public ScreenHost {
 public:
   GAME_ROOT();
   ~GAME_ROOT() override;
   std::string class_name() const override { return "GAME_ROOT"; }
+
+  // What the screen kit asks of its host.
+  double host_device_ratio() const override { return DEVICE_RATIO; }
+  void order_layers() override { Make_sure_UI_layers_well_ordered(); }
+  void show_ad_banner() override { SHOW_AD_BANNER_NOW(); }
+  void hide_ad_banner() override { HIDE_AD_BANNER_NOW(); }
+  void open_shop() override { CONSTRUCT_POPUP_IAP(); }
 
   // Every field by name, for scripted runs.
   FieldTable fields;
@@ -432,13 +440,8 @@ public:
   void netConnectivity(int32_t probe, bool available);
   void IC_checker(bool available);
   bool IsConnexion(bool available);
-  void IC_Notifier_process();
-  void popup_IC_msg_launcher();
   int32_t start_probe(bool at_boot);
   void stop_probe(int32_t probe);
-  // Debug overlay toggle.
-  void Show_cheat_debug();
-  void Hide_cheat_debug();
   void CONSTRUCT_POPUP_HACK_CARD();  // the cheat panel, from the settings' close in debug mode
   // Time, number and random utilities; player id.
   double TIMESPAN_CALCULATOR(const Date& a, const Date& b) const;
@@ -491,6 +494,7 @@ public:
   void Stop_SONG();
   void play_sound_effect(const std::string& symbol);  // every effect method plays through this
   void onGLB_TIMER_VIP_timeleft_checker();
+  bool first_use_unfinished() const;  // the reminders wait until the terms are answered
   // Wallet (its rules in core/money_rules.h) and its money displays.
   void USER_PAY_TO_DEAL();
   void CASINO_GIVE_A_BIT_OF_PIGGY_COIN();
@@ -526,14 +530,6 @@ public:
   void UPDATE_MISSION_SCORE();
   void CHOOSE_RDM_DAILY_MISSION();
   void REFRESH_DAILYMISSION_DISPLAY();
-  void LAUNCHER_REWARD_LEVELUP();
-  void LAUNCHER_REWARD_DAILY_MISSION();
-  bool CHECKER_UNLOCKABLE_BACKCARDS_PIECE() const;
-  bool CHECKER_UNLOCKABLE_BACKGROUND_PIECE() const;
-  bool CHECKER_UNLOCKABLE_PACKOFCARDS_PIECE() const;
-  int32_t RANDOMN_ID_SELECTOR_BACKCARDS_WIN() const;
-  int32_t RANDOMN_ID_SELECTOR_BACKGROUND_WIN() const;
-  int32_t RANDOMN_ID_SELECTOR_PACKOFCARDS_WIN() const;
   void PlaySound_win_first_draw();
   void PlaySound_wind_double();
   void PlaySound_Jackpot();
@@ -669,6 +665,14 @@ public:
   void Construct_POPUP_GAIN_JACKPOT();
   void update_gauge_posing(DisplayObject& gauge);  // the gauge's UPDATE_GAUGE_POSING
   void apply_bar_button_states();                  // the bar's five CHECK_..._STATUS_TO_APPLY
+  // Debug overlay toggle.
+  void Show_cheat_debug();
+  void Hide_cheat_debug();
+  // The bar as other folders reach it: the piece by its name (null when closed), the daily
+  // mission's icon and title on it, and the light along its top edge.
+  Sprite* bottom_bar() const;
+  void show_daily_mission_on_bar(const std::string& icon, const std::string& title);
+  void sweep_bar_light();
 
   // ==== Methods: lobby and player profile (src/lobby) ====
   // Screens that start-up and the settings button open;
@@ -686,6 +690,11 @@ public:
   void Open_Setting_popup();
   void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
   void update_main_menu_cash_gauge(DisplayObject& menu);  // the main menu's UPDATE_cash_gauge
+  // The main menu as other folders reach it: the piece by its name (null when closed), its
+  // tournament card's top three again, and its kill when a game starts.
+  Sprite* main_menu() const;
+  void refresh_main_menu_top3();
+  void close_main_menu();
 
   // ==== Methods: rewards, collections and bonuses (src/rewards) ====
   // Loaded at start-up.
@@ -695,6 +704,7 @@ public:
   void SO_CHECK_DELUXE_COIN_OFFER();
   void SO_CHECK_LOAD_CONNEXION_BONUS_INFOS();
   void CHECK_DATE_LAST_CONNEXION_BONUS();
+  void gift_reminder();  // the one-second scheduler's gift duty
   void CHECK_DATE_LAST_DAILY_UNLOCK_GAME();
   void SAVE_LAST_CONNEXION_BONUS_INFOS();
   // The gift and bonus stores and the daily unlock.
@@ -720,6 +730,16 @@ public:
   void call_info_jackpot_piggy_clover(PointerEvent& event);
   void INIT_DAILY_GAME_NOTIF_UNLOCKED();
   void CONSTRUCT_POPUP_SECTION_COLLECTION();
+  // The reward draws of a level-up and of a daily mission, and the collection entry won.
+  void LAUNCHER_REWARD_LEVELUP();
+  void LAUNCHER_REWARD_DAILY_MISSION();
+  bool CHECKER_UNLOCKABLE_BACKCARDS_PIECE() const;
+  bool CHECKER_UNLOCKABLE_BACKGROUND_PIECE() const;
+  bool CHECKER_UNLOCKABLE_PACKOFCARDS_PIECE() const;
+  int32_t RANDOMN_ID_SELECTOR_BACKCARDS_WIN() const;
+  int32_t RANDOMN_ID_SELECTOR_BACKGROUND_WIN() const;
+  int32_t RANDOMN_ID_SELECTOR_PACKOFCARDS_WIN() const;
+  void bind_gift_store_fields();  // the gift stores' fields, bound from their tables
 
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
   // The generated opponents, loaded at start-up and saved, and their score moves.
@@ -812,6 +832,9 @@ public:
   void CONSTRUCT_POPUP_IAP();
   // The tournament's analytics event.
   void SEND_AMPLITUDE_TOURNAMENT_DATA();
+  void IC_Notifier_process();
+  void popup_IC_msg_launcher();
+  bool ad_break_open() const;  // the overlay of an ad break is on the root
 
   // ==== Methods: read off the list of every screen (src/game) ====
   // The layer order: the play screen's pieces and the screens by their LAYER, bottom first.
