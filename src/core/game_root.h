@@ -46,7 +46,7 @@ public:
   CallHandle after(double seconds, const std::string& tag, std::function<void()> fn);
   void cancel_after(const std::string& tag);
 
-  // ==== Fields: game state and start-up ====
+  // ==== Fields: game state and start-up (src/core) ====
   // Money in hundredths of the displayed dollar; gains and totals in 64 bits.
   double GLB_CASH_AMOUNT = 2200;
   std::vector<double> GLB_ARR_DICO_BET_VALUES{1,      5,      25,      100,     500,     2500,     10000,    50000,
@@ -187,7 +187,28 @@ public:
   int32_t GLB_Backstage_counter = 0;
   bool GLB_DEBUG_MODE = false;
 
-  // ==== Fields: video poker engine ====
+  // State of the later subsystems that only the core reads and writes here (its stores, its
+  // scheduler and start-up): outcome shaping, card and background art, the gift amount, the
+  // tournament's clock, the clover game's flags, shop prices and the rating box.
+  double GLB_RECORD_GAINS = 9000;
+  std::string GLB_LINKAGE_BACKGROUND = "SPRITE_Backcard_v1";
+  std::string GLB_LINKAGE_BG_TO_LOAD = "BG_style_1";
+  int32_t GLB_GIFT_REWARD_AMOUNT = 400;
+  bool GLB_REBOOT_TOURNAMENT_DATE = true;
+  Date GLB_DATE_REFRESH_SCORE_TOURNAMENT;  // now
+  int32_t GLB_FREQ_UPDATE_FAKE_SCORE = 360;
+  double Elapsed_seconds_Last_Refresh_score_tournament = 1;
+  int32_t GLB_COST_DEAL_TOURNAMENT = 5;
+  bool GLB_LUCKY_CLOVER_GAME = false;
+  int32_t GLB_CLOVER_GAME_ENTRANCE = 0;
+  int32_t GLB_CLOVER_GAME_EXTEND = 0;
+  bool GLB_IAP_AVAILABLE = true;
+  std::string GLB_PIGGY_IAP_price = "buy";
+  std::string GLB_JOKER_SC1_IAP_price = "----";
+  std::string GLB_BUNDLE_OFFER_GAME_IAP_price = "----";
+  bool GLB_RATEBOX_STATUS = false;
+
+  // ==== Fields: video poker engine (src/hand) ====
   // The hand: round step, flags and the three five-slot arrays.
   int32_t GLB_ROUND_STEP = 1;
   bool GLB_IS_DRAWING = false;
@@ -209,7 +230,6 @@ public:
   // Outcome shaping ("any" coefficient held as a number).
   double GLB_LOOSE_LEARNING = 0;
   int32_t GLB_FAIR_LOOSE_MAX = 4;
-  double GLB_RECORD_GAINS = 9000;
   int32_t GLB_Fairness_Suffle_MAX = 17;
   int32_t GLB_Hack_Suffle_MAX = 3;
   double GLB_SUPER_LUCKY_COEFF = 3;
@@ -228,7 +248,7 @@ public:
   int32_t GLB_X_DOUBLE = 0;
   bool GLB_IS_DOUBLE_TIE = false;
 
-  // ==== Fields: play screen and effects ====
+  // ==== Fields: play screen and effects (src/table) ====
   // Card board spacing and the bar's deal counter ("any", held as a number).
   double GLB_Card_spacing = 30;
   double GLB_COUNTER_INFO_FLASH = 0;
@@ -265,12 +285,12 @@ public:
   TextFormat Format_text_name_reward{16, 0xFFFFFF, true, TextFormat::Align::Left, 0, 0};
   TextFormat Format_text_name_gameplay{20, 0xFFFFFF, true, TextFormat::Align::Left, -0.6, 0};
 
-  // ==== Fields: lobby and player profile ====
+  // ==== Fields: lobby and player profile (src/lobby) ====
   // Player profile: name (replaced from the stores at start) and avatar symbol.
   std::string GLB_NAME_AVATAR = "Player";
   std::string GLB_AVATAR_ICON = "avatar_icon_3";
 
-  // ==== Fields: rewards, collections and bonuses ====
+  // ==== Fields: rewards, collections and bonuses (src/rewards) ====
   // Collections: entries, working copies of the built-in tables, sizes.
   std::vector<CollectionEntry> GLB_Array_ITEMS_data;
   std::vector<CollectionEntry> GLB_Array_BACKGROUND_data;
@@ -285,13 +305,10 @@ public:
   // Cosmetics chosen from the collections.
   std::string GLB_LINKAGE_BACKCARD = "SPRITE_Backcard_v1";
   std::string GLB_CARD_VERSION_STYLE = "v1";
-  std::string GLB_LINKAGE_BACKGROUND = "SPRITE_Backcard_v1";
   std::string GLB_BG_COLLECTION_SELECTED = "BG_style_1";
-  std::string GLB_LINKAGE_BG_TO_LOAD = "BG_style_1";
   int32_t GLB_TAB_BAR_COLLECTION_Y = 50;
 
   // Gift box every few hours; amounts in hundredths, interval in minutes.
-  int32_t GLB_GIFT_REWARD_AMOUNT = 400;
   Date GLB_Date_last_Deluxe_coin_offer = Date::distant_past();
   int32_t GLB_DELUXE_COIN_OFFER_renew_interval = 180;
   double GLB_Offervalue_deluxe = 400;
@@ -308,17 +325,13 @@ public:
   Date GLB_lastDate_daily_unlock_game;  // now
   bool GLB_DAILY_GAME_TO_UNLOCK_READY = false;
 
-  // ==== Fields: lucky clover and tournament modes ====
+  // ==== Fields: lucky clover and tournament modes (src/modes) ====
   // Tournament state and its tunables; seconds, minutes and hundredths as named.
   bool GLB_TOURNAMENT_RUNNING = false;
   bool GLB_TOURNAMENT_GAME = true;
-  bool GLB_REBOOT_TOURNAMENT_DATE = true;
   Date GLB_DATE_START_TOURNAMENT = Date::distant_past();
-  Date GLB_DATE_REFRESH_SCORE_TOURNAMENT;  // now
   int32_t GLB_TOURNAMENT_DURATION = 172800;
-  int32_t GLB_FREQ_UPDATE_FAKE_SCORE = 360;
   double Elapsed_seconds_Last_start_tournament = 1;
-  double Elapsed_seconds_Last_Refresh_score_tournament = 1;
   int32_t GLB_TOURNAMENT_SCORE_PLAYER = 0;
   int32_t GLB_TOURNAMENT_RANK_PLAYER = 0;
   int32_t GLB_END_SCORE_TOURNAMENT_PLAYER = 0;
@@ -331,7 +344,6 @@ public:
   int32_t GLB_ROUND_AMOUNT_TOURNAMENT = 0;
   double GLB_CREDITS_TOURNAMENT = 100;
   int32_t GLB_START_CREDITS_TOURNAMENT = 100;
-  int32_t GLB_COST_DEAL_TOURNAMENT = 5;
   int32_t GLB_TIME_LIMIT_ROUND_TOURNAMENT = 12;
   Date GLB_DATE_TOURNAMENT_ROUND_START = Date::distant_past();
   int32_t GLB_PRICING_ROUND_TOURNAMENT = 5000;
@@ -346,27 +358,20 @@ public:
   std::vector<LeaderboardRow> GLB_TMP_Array_LEADERBOARD_TOP3;
 
   // Lucky-clover game (minutes; gains in hundredths at denomination 1).
-  bool GLB_LUCKY_CLOVER_GAME = false;
   bool GLB_END_OF_CLOVER_GAME = false;
   int32_t GLB_TIME_LIMIT_CLOVER = 1;
   Date GLB_Date_Clover_Game_Start = Date::distant_past();
   int32_t GLB_count_clover_game_extend = 0;
   int32_t GLB_max_time_extended_clover_game = 2;
   double GLB_TIME_EXTENDED_ADS_CLOVER = 1;  // "any", held as a number
-  int32_t GLB_CLOVER_GAME_ENTRANCE = 0;
   int32_t GLB_clover_player_gain_max = 0;
   int32_t GLB_Clover_round_total_gain = 0;
-  int32_t GLB_CLOVER_GAME_EXTEND = 0;
 
-  // ==== Fields: shop, ads and outside services ====
+  // ==== Fields: shop, ads and outside services (src/services) ====
   // Shop catalogue and price texts.
-  bool GLB_IAP_AVAILABLE = true;
   std::vector<ShopCatalogRow> GLB_Array_IAP_data;
   std::vector<ShopTableRow> GLB_arr_IAP_start_Json;
   std::string GLB_Currency_symbol = "€";
-  std::string GLB_PIGGY_IAP_price = "buy";
-  std::string GLB_JOKER_SC1_IAP_price = "----";
-  std::string GLB_BUNDLE_OFFER_GAME_IAP_price = "----";
   std::string GLB_JOKER_BOX1_IAP_price = "----";
   std::string GLB_JOKER_BOX2_IAP_price = "----";
   std::string GLB_JOKER_BOX3_IAP_price = "----";
@@ -398,7 +403,6 @@ public:
 
   // Rating prompt and its reward in hundredths.
   int32_t GAIN_Rate_me = 0;
-  bool GLB_RATEBOX_STATUS = false;
   bool GLB_Rate_BTN_pressed = false;
   bool GLB_rateme_initialized = false;
 
