@@ -13,6 +13,9 @@
 #include "ui/screen.h"
 #include "ui/screen_traits.h"
 
+class TextField;
+class Tournament_gameplay_menu;
+
 class POPUP_gameplay_selector : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_gameplay_selector";
@@ -52,6 +55,8 @@ public:
   // End of the close: stops the card's countdown and the timer, removes listeners and
   // children and detaches the menu.
   void removeallchild();
+  // The tournament card, once the menu's set-up gave it its class; else null.
+  Tournament_gameplay_menu* tournament_card() const { return tournament_card_; }
 
 private:
   void adopt_parts();
@@ -61,5 +66,19 @@ private:
   void write_piggy_texts();
   void start_countdowns();
   void launch_classic(const std::string& variant);
-  void set_text(const std::string& path, const std::string& text);
+  static void set_text(TextField* field, const std::string& text);
+  void on_closed() override;
+
+  // Parts looked up once: the box and its cards once they have their classes, the texts the
+  // countdowns write every second and the cash text the root refreshes.
+  Sprite* box_ = nullptr;
+  DisplayObject* tournament_button_ = nullptr;
+  Tournament_gameplay_menu* tournament_card_ = nullptr;
+  DisplayObject* clover_button_ = nullptr;
+  DisplayObject* claim_badge_ = nullptr;
+  DisplayObject* piggy_button_ = nullptr;
+  TextField* cash_txt_ = nullptr;
+  TextField* gift_countdown_txt_ = nullptr;
+  TextField* gift_info_txt_ = nullptr;
+  TextField* bonus_countdown_txt_ = nullptr;
 };
