@@ -3,25 +3,22 @@
 #include "core/root_guard.h"
 #include "platform/services.h"
 
-namespace {
-GAME_ROOT* running_root = nullptr;
-}
-
 GAME_ROOT::GAME_ROOT() {
   register_fields();
-  running_root = this;
+  set_game(this);
 }
 
-GAME_ROOT::~GAME_ROOT() {
-  if (running_root == this) running_root = nullptr;
-}
+// From here on the kit finds no root here: screens closing as the tree goes see none.
+GAME_ROOT::~GAME_ROOT() { set_game(nullptr); }
 
-GAME_ROOT* game_root() { return running_root; }
+GAME_ROOT* game_root() {
+  ScreenHost* host = running_host();
+  return host ? host->game() : nullptr;
+}
 
 GAME_ROOT* root_of(const DisplayObject& object) {
-  for (Sprite* p = object.parent(); p; p = p->parent())
-    if (auto* r = dynamic_cast<GAME_ROOT*>(p)) return r;
-  return game_root();
+  ScreenHost* host = host_of(object);
+  return host ? host->game() : nullptr;
 }
 
 CallHandle GAME_ROOT::after(double seconds, const std::string& tag, std::function<void()> fn) {

@@ -18,15 +18,23 @@
 #include "platform/scheduler.h"
 #include "platform/store.h"
 #include "platform/text.h"
+#include "ui/screen_host.h"
 #include "ui/screen_traits.h"
 
 class Lifecycle;
 
-class GAME_ROOT : public MovieClip {
+class GAME_ROOT : public ScreenHost {
 public:
   GAME_ROOT();
   ~GAME_ROOT() override;
   std::string class_name() const override { return "GAME_ROOT"; }
+
+  // What the screen kit asks of its host.
+  double host_device_ratio() const override { return DEVICE_RATIO; }
+  void order_layers() override { Make_sure_UI_layers_well_ordered(); }
+  void show_ad_banner() override { SHOW_AD_BANNER_NOW(); }
+  void hide_ad_banner() override { HIDE_AD_BANNER_NOW(); }
+  void open_shop() override { CONSTRUCT_POPUP_IAP(); }
 
   // Every field by name, for scripted runs.
   FieldTable fields;
@@ -38,7 +46,7 @@ public:
   CallHandle after(double seconds, const std::string& tag, std::function<void()> fn);
   void cancel_after(const std::string& tag);
 
-  // ==== Fields: game state and start-up ====
+  // ==== Fields: game state and start-up (src/core) ====
   // Money in hundredths of the displayed dollar; gains and totals in 64 bits.
   double GLB_CASH_AMOUNT = 2200;
   std::vector<double> GLB_ARR_DICO_BET_VALUES{1,      5,      25,      100,     500,     2500,     10000,    50000,
@@ -179,7 +187,28 @@ public:
   int32_t GLB_Backstage_counter = 0;
   bool GLB_DEBUG_MODE = false;
 
-  // ==== Fields: video poker engine ====
+  // State of the later subsystems that only the core reads and writes here (its stores, its
+  // scheduler and start-up): outcome shaping, card and background art, the gift amount, the
+  // tournament's clock, the clover game's flags, shop prices and the rating box.
+  double GLB_RECORD_GAINS = 9000;
+  std::string GLB_LINKAGE_BACKGROUND = "SPRITE_Backcard_v1";
+  std::string GLB_LINKAGE_BG_TO_LOAD = "BG_style_1";
+  int32_t GLB_GIFT_REWARD_AMOUNT = 400;
+  bool GLB_REBOOT_TOURNAMENT_DATE = true;
+  Date GLB_DATE_REFRESH_SCORE_TOURNAMENT;  // now
+  int32_t GLB_FREQ_UPDATE_FAKE_SCORE = 360;
+  double Elapsed_seconds_Last_Refresh_score_tournament = 1;
+  int32_t GLB_COST_DEAL_TOURNAMENT = 5;
+  bool GLB_LUCKY_CLOVER_GAME = false;
+  int32_t GLB_CLOVER_GAME_ENTRANCE = 0;
+  int32_t GLB_CLOVER_GAME_EXTEND = 0;
+  bool GLB_IAP_AVAILABLE = true;
+  std::string GLB_PIGGY_IAP_price = "buy";
+  std::string GLB_JOKER_SC1_IAP_price = "----";
+  std::string GLB_BUNDLE_OFFER_GAME_IAP_price = "----";
+  bool GLB_RATEBOX_STATUS = false;
+
+  // ==== Fields: video poker engine (src/hand) ====
   // The hand: round step, flags and the three five-slot arrays.
   int32_t GLB_ROUND_STEP = 1;
   bool GLB_IS_DRAWING = false;
@@ -201,7 +230,6 @@ public:
   // Outcome shaping ("any" coefficient held as a number).
   double GLB_LOOSE_LEARNING = 0;
   int32_t GLB_FAIR_LOOSE_MAX = 4;
-  double GLB_RECORD_GAINS = 9000;
   int32_t GLB_Fairness_Suffle_MAX = 17;
   int32_t GLB_Hack_Suffle_MAX = 3;
   double GLB_SUPER_LUCKY_COEFF = 3;
@@ -220,7 +248,7 @@ public:
   int32_t GLB_X_DOUBLE = 0;
   bool GLB_IS_DOUBLE_TIE = false;
 
-  // ==== Fields: play screen and effects ====
+  // ==== Fields: play screen and effects (src/table) ====
   // Card board spacing and the bar's deal counter ("any", held as a number).
   double GLB_Card_spacing = 30;
   double GLB_COUNTER_INFO_FLASH = 0;
@@ -257,12 +285,12 @@ public:
   TextFormat Format_text_name_reward{16, 0xFFFFFF, true, TextFormat::Align::Left, 0, 0};
   TextFormat Format_text_name_gameplay{20, 0xFFFFFF, true, TextFormat::Align::Left, -0.6, 0};
 
-  // ==== Fields: lobby and player profile ====
+  // ==== Fields: lobby and player profile (src/lobby) ====
   // Player profile: name (replaced from the stores at start) and avatar symbol.
   std::string GLB_NAME_AVATAR = "Player";
   std::string GLB_AVATAR_ICON = "avatar_icon_3";
 
-  // ==== Fields: rewards, collections and bonuses ====
+  // ==== Fields: rewards, collections and bonuses (src/rewards) ====
   // Collections: entries, working copies of the built-in tables, sizes.
   std::vector<CollectionEntry> GLB_Array_ITEMS_data;
   std::vector<CollectionEntry> GLB_Array_BACKGROUND_data;
@@ -277,13 +305,10 @@ public:
   // Cosmetics chosen from the collections.
   std::string GLB_LINKAGE_BACKCARD = "SPRITE_Backcard_v1";
   std::string GLB_CARD_VERSION_STYLE = "v1";
-  std::string GLB_LINKAGE_BACKGROUND = "SPRITE_Backcard_v1";
   std::string GLB_BG_COLLECTION_SELECTED = "BG_style_1";
-  std::string GLB_LINKAGE_BG_TO_LOAD = "BG_style_1";
   int32_t GLB_TAB_BAR_COLLECTION_Y = 50;
 
   // Gift box every few hours; amounts in hundredths, interval in minutes.
-  int32_t GLB_GIFT_REWARD_AMOUNT = 400;
   Date GLB_Date_last_Deluxe_coin_offer = Date::distant_past();
   int32_t GLB_DELUXE_COIN_OFFER_renew_interval = 180;
   double GLB_Offervalue_deluxe = 400;
@@ -300,17 +325,13 @@ public:
   Date GLB_lastDate_daily_unlock_game;  // now
   bool GLB_DAILY_GAME_TO_UNLOCK_READY = false;
 
-  // ==== Fields: lucky clover and tournament modes ====
+  // ==== Fields: lucky clover and tournament modes (src/modes) ====
   // Tournament state and its tunables; seconds, minutes and hundredths as named.
   bool GLB_TOURNAMENT_RUNNING = false;
   bool GLB_TOURNAMENT_GAME = true;
-  bool GLB_REBOOT_TOURNAMENT_DATE = true;
   Date GLB_DATE_START_TOURNAMENT = Date::distant_past();
-  Date GLB_DATE_REFRESH_SCORE_TOURNAMENT;  // now
   int32_t GLB_TOURNAMENT_DURATION = 172800;
-  int32_t GLB_FREQ_UPDATE_FAKE_SCORE = 360;
   double Elapsed_seconds_Last_start_tournament = 1;
-  double Elapsed_seconds_Last_Refresh_score_tournament = 1;
   int32_t GLB_TOURNAMENT_SCORE_PLAYER = 0;
   int32_t GLB_TOURNAMENT_RANK_PLAYER = 0;
   int32_t GLB_END_SCORE_TOURNAMENT_PLAYER = 0;
@@ -323,7 +344,6 @@ public:
   int32_t GLB_ROUND_AMOUNT_TOURNAMENT = 0;
   double GLB_CREDITS_TOURNAMENT = 100;
   int32_t GLB_START_CREDITS_TOURNAMENT = 100;
-  int32_t GLB_COST_DEAL_TOURNAMENT = 5;
   int32_t GLB_TIME_LIMIT_ROUND_TOURNAMENT = 12;
   Date GLB_DATE_TOURNAMENT_ROUND_START = Date::distant_past();
   int32_t GLB_PRICING_ROUND_TOURNAMENT = 5000;
@@ -338,27 +358,20 @@ public:
   std::vector<LeaderboardRow> GLB_TMP_Array_LEADERBOARD_TOP3;
 
   // Lucky-clover game (minutes; gains in hundredths at denomination 1).
-  bool GLB_LUCKY_CLOVER_GAME = false;
   bool GLB_END_OF_CLOVER_GAME = false;
   int32_t GLB_TIME_LIMIT_CLOVER = 1;
   Date GLB_Date_Clover_Game_Start = Date::distant_past();
   int32_t GLB_count_clover_game_extend = 0;
   int32_t GLB_max_time_extended_clover_game = 2;
   double GLB_TIME_EXTENDED_ADS_CLOVER = 1;  // "any", held as a number
-  int32_t GLB_CLOVER_GAME_ENTRANCE = 0;
   int32_t GLB_clover_player_gain_max = 0;
   int32_t GLB_Clover_round_total_gain = 0;
-  int32_t GLB_CLOVER_GAME_EXTEND = 0;
 
-  // ==== Fields: shop, ads and outside services ====
+  // ==== Fields: shop, ads and outside services (src/services) ====
   // Shop catalogue and price texts.
-  bool GLB_IAP_AVAILABLE = true;
   std::vector<ShopCatalogRow> GLB_Array_IAP_data;
   std::vector<ShopTableRow> GLB_arr_IAP_start_Json;
   std::string GLB_Currency_symbol = "€";
-  std::string GLB_PIGGY_IAP_price = "buy";
-  std::string GLB_JOKER_SC1_IAP_price = "----";
-  std::string GLB_BUNDLE_OFFER_GAME_IAP_price = "----";
   std::string GLB_JOKER_BOX1_IAP_price = "----";
   std::string GLB_JOKER_BOX2_IAP_price = "----";
   std::string GLB_JOKER_BOX3_IAP_price = "----";
@@ -390,7 +403,6 @@ public:
 
   // Rating prompt and its reward in hundredths.
   int32_t GAIN_Rate_me = 0;
-  bool GLB_RATEBOX_STATUS = false;
   bool GLB_Rate_BTN_pressed = false;
   bool GLB_rateme_initialized = false;
 
@@ -432,13 +444,8 @@ public:
   void netConnectivity(int32_t probe, bool available);
   void IC_checker(bool available);
   bool IsConnexion(bool available);
-  void IC_Notifier_process();
-  void popup_IC_msg_launcher();
   int32_t start_probe(bool at_boot);
   void stop_probe(int32_t probe);
-  // Debug overlay toggle.
-  void Show_cheat_debug();
-  void Hide_cheat_debug();
   void CONSTRUCT_POPUP_HACK_CARD();  // the cheat panel, from the settings' close in debug mode
   // Time, number and random utilities; player id.
   double TIMESPAN_CALCULATOR(const Date& a, const Date& b) const;
@@ -491,6 +498,7 @@ public:
   void Stop_SONG();
   void play_sound_effect(const std::string& symbol);  // every effect method plays through this
   void onGLB_TIMER_VIP_timeleft_checker();
+  bool first_use_unfinished() const;  // the reminders wait until the terms are answered
   // Wallet (its rules in core/money_rules.h) and its money displays.
   void USER_PAY_TO_DEAL();
   void CASINO_GIVE_A_BIT_OF_PIGGY_COIN();
@@ -526,14 +534,6 @@ public:
   void UPDATE_MISSION_SCORE();
   void CHOOSE_RDM_DAILY_MISSION();
   void REFRESH_DAILYMISSION_DISPLAY();
-  void LAUNCHER_REWARD_LEVELUP();
-  void LAUNCHER_REWARD_DAILY_MISSION();
-  bool CHECKER_UNLOCKABLE_BACKCARDS_PIECE() const;
-  bool CHECKER_UNLOCKABLE_BACKGROUND_PIECE() const;
-  bool CHECKER_UNLOCKABLE_PACKOFCARDS_PIECE() const;
-  int32_t RANDOMN_ID_SELECTOR_BACKCARDS_WIN() const;
-  int32_t RANDOMN_ID_SELECTOR_BACKGROUND_WIN() const;
-  int32_t RANDOMN_ID_SELECTOR_PACKOFCARDS_WIN() const;
   void PlaySound_win_first_draw();
   void PlaySound_wind_double();
   void PlaySound_Jackpot();
@@ -669,6 +669,14 @@ public:
   void Construct_POPUP_GAIN_JACKPOT();
   void update_gauge_posing(DisplayObject& gauge);  // the gauge's UPDATE_GAUGE_POSING
   void apply_bar_button_states();                  // the bar's five CHECK_..._STATUS_TO_APPLY
+  // Debug overlay toggle.
+  void Show_cheat_debug();
+  void Hide_cheat_debug();
+  // The bar as other folders reach it: the piece by its name (null when closed), the daily
+  // mission's icon and title on it, and the light along its top edge.
+  Sprite* bottom_bar() const;
+  void show_daily_mission_on_bar(const std::string& icon, const std::string& title);
+  void sweep_bar_light();
 
   // ==== Methods: lobby and player profile (src/lobby) ====
   // Screens that start-up and the settings button open;
@@ -686,6 +694,11 @@ public:
   void Open_Setting_popup();
   void CONSTRUCTOR_POPUP_GAMEPLAY_SELECTOR();
   void update_main_menu_cash_gauge(DisplayObject& menu);  // the main menu's UPDATE_cash_gauge
+  // The main menu as other folders reach it: the piece by its name (null when closed), its
+  // tournament card's top three again, and its kill when a game starts.
+  Sprite* main_menu() const;
+  void refresh_main_menu_top3();
+  void close_main_menu();
 
   // ==== Methods: rewards, collections and bonuses (src/rewards) ====
   // Loaded at start-up.
@@ -695,6 +708,7 @@ public:
   void SO_CHECK_DELUXE_COIN_OFFER();
   void SO_CHECK_LOAD_CONNEXION_BONUS_INFOS();
   void CHECK_DATE_LAST_CONNEXION_BONUS();
+  void gift_reminder();  // the one-second scheduler's gift duty
   void CHECK_DATE_LAST_DAILY_UNLOCK_GAME();
   void SAVE_LAST_CONNEXION_BONUS_INFOS();
   // The gift and bonus stores and the daily unlock.
@@ -720,6 +734,16 @@ public:
   void call_info_jackpot_piggy_clover(PointerEvent& event);
   void INIT_DAILY_GAME_NOTIF_UNLOCKED();
   void CONSTRUCT_POPUP_SECTION_COLLECTION();
+  // The reward draws of a level-up and of a daily mission, and the collection entry won.
+  void LAUNCHER_REWARD_LEVELUP();
+  void LAUNCHER_REWARD_DAILY_MISSION();
+  bool CHECKER_UNLOCKABLE_BACKCARDS_PIECE() const;
+  bool CHECKER_UNLOCKABLE_BACKGROUND_PIECE() const;
+  bool CHECKER_UNLOCKABLE_PACKOFCARDS_PIECE() const;
+  int32_t RANDOMN_ID_SELECTOR_BACKCARDS_WIN() const;
+  int32_t RANDOMN_ID_SELECTOR_BACKGROUND_WIN() const;
+  int32_t RANDOMN_ID_SELECTOR_PACKOFCARDS_WIN() const;
+  void bind_gift_store_fields();  // the gift stores' fields, bound from their tables
 
   // ==== Methods: lucky clover and tournament modes (src/modes) ====
   // The generated opponents, loaded at start-up and saved, and their score moves.
@@ -812,6 +836,9 @@ public:
   void CONSTRUCT_POPUP_IAP();
   // The tournament's analytics event.
   void SEND_AMPLITUDE_TOURNAMENT_DATA();
+  void IC_Notifier_process();
+  void popup_IC_msg_launcher();
+  bool ad_break_open() const;  // the overlay of an ad break is on the root
 
   // ==== Methods: read off the list of every screen (src/game) ====
   // The layer order: the play screen's pieces and the screens by their LAYER, bottom first.

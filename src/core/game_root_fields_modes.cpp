@@ -5,12 +5,10 @@
 
 #include "core/field_views.h"
 #include "core/game_root.h"
-#include "rewards/reward_stores.h"
 
 void register_mode_and_service_fields(GAME_ROOT& root) {
   // The stored fields of the gift stores, from their tables.
-  stored::bind_fields(root.fields, root, gift_table());
-  stored::bind_fields(root.fields, root, connection_bonus_table());
+  root.bind_gift_store_fields();
   // Lobby and player profile.
   // Player profile.
 

@@ -6,12 +6,9 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text.h"
-#include "table/bottom_hud_actionphase.h"
-#include "ui/open_screen.h"
 
 namespace {
 
-constexpr std::string_view BAR = BOTTOM_HUD_Actionphase::DISPLAY_NAME;
 constexpr double reward_delay_s = 0.3;
 
 struct DailyMission {
@@ -80,11 +77,12 @@ void GAME_ROOT::CHECK_IF_MISSION_COMPLETE() {
 
 // The gauge first: a catalogue clip takes its gauge class in its place, text field included.
 void GAME_ROOT::UPDATE_MISSION_SCORE() {
-  const std::string gauge_path = std::string(BAR) + "/BOX_Cash_info/GAUGE_MISSION";
-  DisplayObject* gauge = find_path(gauge_path);
+  Sprite* bar = bottom_bar();
+  const std::string gauge_path = "BOX_Cash_info/GAUGE_MISSION";
+  DisplayObject* gauge = bar ? bar->find_path(gauge_path) : nullptr;
   if (!gauge) return;
   update_gauge_posing(*gauge);
-  if (auto* info = dynamic_cast<TextField*>(find_path(gauge_path + "/tf_mission_info_txt")))
+  if (auto* info = dynamic_cast<TextField*>(bar->find_path(gauge_path + "/tf_mission_info_txt")))
     info->text(std::to_string(GLB_MISSION_SCORE) + "/" + std::to_string(GLB_MISSION_SCORE_TO_REACH));
 }
 
@@ -99,6 +97,5 @@ void GAME_ROOT::REFRESH_DAILYMISSION_DISPLAY() {
   if (!mission) return;
   GLB_MISSION_SCORE_TO_REACH = mission->target;
   GLB_DAILY_MISSION_INFO = mission->title;
-  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this))
-    bar->LOAD_SPRITE_DM_MINI_ICON(mission->icon, mission->title);
+  show_daily_mission_on_bar(mission->icon, mission->title);
 }

@@ -2,14 +2,8 @@
 // order, each paced by a counter of its own or by a date, then every counter grows by 1.
 // A reminder waits while a screen that holds it back (its HOLDS_BACK) is open on the root.
 #include "core/game_root.h"
-#include "lobby/popup_gameplay_selector.h"
-#include "modes/tournament_gameplay_menu.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
-#include "rewards/bonus_rules.h"
-#include "table/bottom_hud_actionphase.h"
-#include "ui/open_screen.h"
-#include "ui/parts.h"
 
 namespace {
 
@@ -30,10 +24,7 @@ void tournament_score_moves(GAME_ROOT& r) {
   r.Elapsed_seconds_Last_Refresh_score_tournament = r.TIMESPAN_CALCULATOR(r.GLB_DATE_REFRESH_SCORE_TOURNAMENT, now);
   if (r.Elapsed_seconds_Last_Refresh_score_tournament > r.GLB_FREQ_UPDATE_FAKE_SCORE) {
     r.LEADERBOARD_TOURNAMENT_UPDATE_FAKE_SCORE();
-    if (auto* menu = find_named_sprite<POPUP_gameplay_selector>(r))
-      if (auto* card =
-              dynamic_cast<Tournament_gameplay_menu*>(need_part(*menu, menu->class_name(), "UI_box/btn_tournament")))
-        card->Get_Top3ranking();
+    r.refresh_main_menu_top3();
     r.GLB_DATE_REFRESH_SCORE_TOURNAMENT = now;
   }
   r.count_refresh_leaderboard = 1;
@@ -85,39 +76,17 @@ void tournament_end(GAME_ROOT& r) {
 // 4. The light along the bar's top edge every 10 s.
 void light_sweep(GAME_ROOT& r) {
   if (r.count_time_beamseffect <= 10) return;
-  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(r)) bar->EFFECT_BEAMS_BORDER();
+  r.sweep_bar_light();
   r.count_time_beamseffect = 1;
 }
 
-// The reminders wait for the end of the first use: nothing opens over the terms.
-bool first_use_unfinished(const GAME_ROOT& r) { return r.GLB_Tutostep_number < 3; }
-
 // 6. The connection-bonus reminder, never under the tournament rules nor over these notices.
 void bonus_reminder(GAME_ROOT& r) {
-  if (first_use_unfinished(r)) return;
+  if (r.first_use_unfinished()) return;
   if (!(r.GLB_BONUS_CONNEXION_READY && r.count_reminder_bonusconnect > 40 && !r.GLB_TOURNAMENT_GAME)) return;
   if (r.reminder_held_back(ReminderKind::ConnectionBonus)) return;
   r.CONSTRUCT_POPUP_BONUS_CONNECTION();
   r.count_reminder_bonusconnect = 0;
-}
-
-// 7. The gift reminder: due the interval's minutes after the last claim (milliseconds dropped).
-// An unreadable claim date counts as long past, so the gift is ready.
-void gift_reminder(GAME_ROOT& r) {
-  if (first_use_unfinished(r)) return;
-  if (r.count_timer_reminder_gift_box <= 60) return;
-  // The reminder comes once the renewal moment is no later than now (the menu calls the gift
-  // ready a millisecond after that moment).
-  const Date due =
-      bonus::gift_renewal_moment(r.GLB_Date_last_Deluxe_coin_offer, r.GLB_DELUXE_COIN_OFFER_renew_interval);
-  if (due.valid() && due.getTime() > Date().getTime()) {
-    r.GLB_POPUP_GIFT_INFO = false;
-    return;
-  }
-  if (r.reminder_held_back(ReminderKind::Gift)) return;
-  r.count_timer_reminder_gift_box = 0;
-  r.CONSTRUCT_POPUP_GIFT_INFO();
-  r.GLB_POPUP_GIFT_INFO = true;
 }
 
 // 8. The starter-offer reminder, outside both modes and over no other offer.
@@ -148,6 +117,9 @@ void fair_lose_limit(GAME_ROOT& r) {
 
 }  // namespace
 
+// The reminders wait for the end of the first use: nothing opens over the terms.
+bool GAME_ROOT::first_use_unfinished() const { return GLB_Tutostep_number < 3; }
+
 void GAME_ROOT::onGLB_TIMER_VIP_timeleft_checker() {
   tournament_score_moves(*this);
   one_moving_opponent(*this);
@@ -155,7 +127,7 @@ void GAME_ROOT::onGLB_TIMER_VIP_timeleft_checker() {
   light_sweep(*this);
   CHECK_DATE_LAST_CONNEXION_BONUS();
   bonus_reminder(*this);
-  gift_reminder(*this);
+  gift_reminder();  // the rewards' duty (rewards/bonus_timers.cpp)
   starter_reminder(*this);
   fair_lose_limit(*this);
   interstitial_pacing();  // the ads' duty (services/scheduler_calls.cpp)

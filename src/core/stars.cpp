@@ -2,14 +2,16 @@
 #include "core/game_root.h"
 #include "platform/numbers.h"
 #include "platform/text.h"
-#include "table/bottom_hud_actionphase.h"
 
 namespace {
-const std::string BAR_CASH_BOX = std::string(BOTTOM_HUD_Actionphase::DISPLAY_NAME) + "/BOX_Cash_info";
+// A piece of the bar's cash box, or null without the bar.
+DisplayObject* cash_box_piece(const GAME_ROOT& root, const std::string& name) {
+  Sprite* bar = root.bottom_bar();
+  return bar ? bar->find_path("BOX_Cash_info/" + name) : nullptr;
+}
 
 void update_star_gauge(GAME_ROOT& root) {
-  if (DisplayObject* gauge = root.find_path(std::string(BAR_CASH_BOX) + "/GAUGE_STAR_AMOUNT"))
-    root.update_gauge_posing(*gauge);
+  if (DisplayObject* gauge = cash_box_piece(root, "GAUGE_STAR_AMOUNT")) root.update_gauge_posing(*gauge);
 }
 }  // namespace
 
@@ -29,7 +31,7 @@ void GAME_ROOT::LEVEL_UP_PROCESS() {
 }
 
 void GAME_ROOT::UPDATE_DISPLAY_LVL() {
-  if (auto* level = dynamic_cast<TextField*>(find_path(std::string(BAR_CASH_BOX) + "/LVL_amount_txt")))
+  if (auto* level = dynamic_cast<TextField*>(cash_box_piece(*this, "LVL_amount_txt")))
     level->text("Lvl " + std::to_string(GLB_LEVEL_XP_PLAYER));
   update_star_gauge(*this);
 }

@@ -5,17 +5,11 @@
 
 #include "core/game_root.h"
 #include "core/money_rules.h"
-#include "lobby/popup_gameplay_selector.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
-#include "table/bottom_hud_actionphase.h"
-#include "ui/open_screen.h"
 #include "ui/parts.h"
 
 namespace {
-
-constexpr std::string_view BAR = BOTTOM_HUD_Actionphase::DISPLAY_NAME;
-constexpr std::string_view MAIN_MENU = POPUP_gameplay_selector::DISPLAY_NAME;
 
 void write(Sprite* base, const std::string& path, const std::string& text) {
   if (!base) return;
@@ -25,21 +19,20 @@ void write(Sprite* base, const std::string& path, const std::string& text) {
 }  // namespace
 
 void GAME_ROOT::REFRESH_CASH_AMOUNT_DISPLAY() {
-  write(this, std::string(BAR) + "/BOX_Cash_info/Cash_amount_txt", "$ " + Number_formatter(GLB_CASH_AMOUNT, 2, 100));
+  write(bottom_bar(), "BOX_Cash_info/Cash_amount_txt", "$ " + Number_formatter(GLB_CASH_AMOUNT, 2, 100));
 }
 
 void GAME_ROOT::REFRESH_CREDITS_AMOUNT_DISPLAY() {
   GLB_CREDITS = std::floor(GLB_CASH_AMOUNT / GLB_MISE_VALUE);
-  write(this, std::string(BAR) + "/BOX_CREDITS_IAP/coin_amount_txt", number_to_text(GLB_CREDITS));
+  write(bottom_bar(), "BOX_CREDITS_IAP/coin_amount_txt", number_to_text(GLB_CREDITS));
 }
 
 void GAME_ROOT::REFRESH_CREDITS_AMOUNT_TOURNAMENT_DISPLAY() {
-  write(this, std::string(BAR) + "/CREDIT_GAUGE_TOURNAMENT/Credit_tournament_txt",
-        number_to_text(GLB_CREDITS_TOURNAMENT));
+  write(bottom_bar(), "CREDIT_GAUGE_TOURNAMENT/Credit_tournament_txt", number_to_text(GLB_CREDITS_TOURNAMENT));
 }
 
 void GAME_ROOT::REFRESH_JOKER_AMOUNT_DISPLAY() {
-  write(this, std::string(BAR) + "/BOX_CREDITS_IAP/joker_amount_txt", number_to_text(GLB_JOKER_SC_AMOUNT));
+  write(bottom_bar(), "BOX_CREDITS_IAP/joker_amount_txt", number_to_text(GLB_JOKER_SC_AMOUNT));
 }
 
 // The hundredths value itself, not divided by 100.
@@ -49,12 +42,11 @@ void GAME_ROOT::REFRESH_JACKPOT_AMOUNT_DISPLAY() {
 }
 
 void GAME_ROOT::REFRESH_CASH_AMOUNT_MAIN_MENU_ONLY() {
-  write(this, std::string(MAIN_MENU) + "/BOX_Cash_Gauge_MM/Cash_amount_txt",
-        "$ " + money::two_decimals(GLB_CASH_AMOUNT));
+  write(main_menu(), "BOX_Cash_Gauge_MM/Cash_amount_txt", "$ " + money::two_decimals(GLB_CASH_AMOUNT));
 }
 
 void GAME_ROOT::REFRESH_CASH_GAUGE_GAMEPLAY_SELECTOR() {
-  if (DisplayObject* menu = find_named<POPUP_gameplay_selector>(*this)) update_main_menu_cash_gauge(*menu);
+  if (Sprite* menu = main_menu()) update_main_menu_cash_gauge(*menu);
 }
 
 // Without the gauge (the two modes, no play screen) nothing happens, effects included.

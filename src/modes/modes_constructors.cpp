@@ -1,4 +1,5 @@
 // Constructors of the clover and tournament screens.
+#include "core/flash_notice.h"
 #include "core/game_root.h"
 #include "modes/popup_clover_info_bet.h"
 #include "modes/popup_info_clover_needed.h"
@@ -6,7 +7,6 @@
 #include "modes/popup_time_up_clover.h"
 #include "modes/popup_tournament_prelevel.h"
 #include "modes/popup_warning_drawing_card.h"
-#include "ui/flash_notice.h"
 #include "ui/open_screen.h"
 
 void GAME_ROOT::CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL() {

@@ -6,7 +6,6 @@
 #include "platform/numbers.h"
 #include "platform/services.h"
 #include "platform/text.h"
-#include "services/popup_circle_loader_screen.h"
 
 namespace {
 constexpr double box_slide_seconds = 1;
@@ -16,13 +15,6 @@ constexpr int32_t rating_gain_above = 120;       // hundredths won in the game
 constexpr int32_t first_extension_minutes = 2;
 constexpr int32_t second_extension_minutes = 3;
 const char* const clover_ad_unit = "clover_game_extended";
-
-// The ad break of a video asked for is up (its overlay covers this screen until it closes).
-bool ad_break_open(const GAME_ROOT& root) {
-  for (const DisplayPtr& child : root.children())
-    if (dynamic_cast<const POPUP_circle_loader_screen*>(child.get())) return true;
-  return false;
-}
 }  // namespace
 
 POPUP_Time_up_clover::POPUP_Time_up_clover() : Screen("POPUP_Time_up_clover", "POPUP_Time_up_clover") {}
@@ -114,7 +106,7 @@ void POPUP_Time_up_clover::Time_extended() {
     KILL();
     r->CALL_TIME_EXTENDED_CLOVER_GAME();
   } else if (r->I_C) {
-    if (ad_break_open(*r)) return;
+    if (r->ad_break_open()) return;  // its overlay covers this screen until it closes
     r->GLB_count_clover_game_extend = add_int32(r->GLB_count_clover_game_extend, 1);
     r->GLB_Ad_unit = clover_ad_unit;
     r->CALL_AD_NOW();

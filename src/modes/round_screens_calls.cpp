@@ -1,7 +1,6 @@
 // The tournament round on the root: its screens' constructors, the start and the end of a round,
 // and the round clock's stop.
 #include "core/game_root.h"
-#include "lobby/popup_gameplay_selector.h"
 #include "modes/popup_tournament_prelevel.h"
 #include "modes/popup_tournament_round_end.h"
 #include "modes/popup_tournament_round_pay.h"
@@ -62,7 +61,7 @@ void GAME_ROOT::start_tournament_round() {
   ACTION_PHASE_LAUNCHER_GAMEPLAY();
   if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this)) bar->GENERAL_INIT();
   close_screen<POPUP_TOURNAMENT_Prelevel>(*this);
-  if (auto* menu = find_screen<POPUP_gameplay_selector>(*this)) menu->kill();
+  close_main_menu();
 }
 
 // Every round-end screen closes, so none is left under the menu to block the next round's quit.

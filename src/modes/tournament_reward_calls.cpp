@@ -6,7 +6,6 @@
 #include "core/game_root.h"
 #include "core/stores_names.h"
 #include "core/stores_read.h"
-#include "lobby/popup_gameplay_selector.h"
 #include "modes/popup_tournament_prelevel.h"
 #include "modes/popup_tournament_reward_end.h"
 #include "modes/popup_tournament_round_end.h"

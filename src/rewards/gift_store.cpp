@@ -33,3 +33,9 @@ void GAME_ROOT::SO_CHECK_DELUXE_COIN_OFFER() {
 // The store is replaced whole; the platform writes it atomically, so a kill mid-save keeps the
 // previous claim.
 void GAME_ROOT::SAVE_INFO_SPECIAL_OFFER_DELUXE() { stored::save_table(*this, gift_table()); }
+
+// The stored fields of both gift stores by their names, for scripted runs.
+void GAME_ROOT::bind_gift_store_fields() {
+  stored::bind_fields(fields, *this, gift_table());
+  stored::bind_fields(fields, *this, connection_bonus_table());
+}

@@ -1,4 +1,5 @@
 // Constructors of the bonus, notice, information and statistics screens.
+#include "core/flash_notice.h"
 #include "core/game_root.h"
 #include "platform/numbers.h"
 #include "platform/services.h"
@@ -8,7 +9,6 @@
 #include "rewards/popup_info_flash_piggy.h"
 #include "rewards/popup_info_jackpot_piggy_clover.h"
 #include "rewards/popup_stat_mission.h"
-#include "ui/flash_notice.h"
 #include "ui/open_screen.h"
 
 void GAME_ROOT::CONSTRUCT_POPUP_BONUS_CONNECTION() { open_screen<POPUP_bonusconnect>(*this, WhenOpen::Reorder); }

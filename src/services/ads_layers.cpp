@@ -14,3 +14,9 @@ void GAME_ROOT::keep_ad_break_on_top(const std::function<void()>& reorder) {
   setChildIndex(overlay, numChildren() - 1);
   if (auto* notice = find_screen<POPUP_NO_MORE_ADS_INFO>(*this)) setChildIndex(notice, numChildren() - 1);
 }
+
+bool GAME_ROOT::ad_break_open() const {
+  for (const DisplayPtr& child : children())
+    if (dynamic_cast<const POPUP_circle_loader_screen*>(child.get())) return true;
+  return false;
+}

@@ -251,3 +251,13 @@ void BOTTOM_HUD_Actionphase::kill() { close_at_once(); }
 void GAME_ROOT::close_bottom_HUD_Actionphase() {
   if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this)) bar->kill();
 }
+
+Sprite* GAME_ROOT::bottom_bar() const { return find_named_sprite<BOTTOM_HUD_Actionphase>(*this); }
+
+void GAME_ROOT::show_daily_mission_on_bar(const std::string& icon, const std::string& title) {
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this)) bar->LOAD_SPRITE_DM_MINI_ICON(icon, title);
+}
+
+void GAME_ROOT::sweep_bar_light() {
+  if (auto* bar = find_screen<BOTTOM_HUD_Actionphase>(*this)) bar->EFFECT_BEAMS_BORDER();
+}

@@ -1,6 +1,6 @@
 #include "ui/open_screen.h"
 
-void place_screen(GAME_ROOT& root, std::shared_ptr<DisplayObject> screen, const Placement& placement) {
+void place_screen(ScreenHost& root, std::shared_ptr<DisplayObject> screen, const Placement& placement) {
   switch (placement.kind) {
     case Placement::Kind::Top:
       root.addChild(std::move(screen));
@@ -14,14 +14,14 @@ void place_screen(GAME_ROOT& root, std::shared_ptr<DisplayObject> screen, const 
   }
 }
 
-void raise_open_screen(GAME_ROOT& root, DisplayObject* open, WhenOpen when_open) {
+void raise_open_screen(ScreenHost& root, DisplayObject* open, WhenOpen when_open) {
   if (when_open == WhenOpen::Nothing) return;
   if (when_open == WhenOpen::Raise) {
     root.setChildIndex(open, root.numChildren() - 1);
     return;
   }
   auto keep = open->weak_from_this().lock();
-  root.Make_sure_UI_layers_well_ordered();
+  root.order_layers();
   if (when_open == WhenOpen::ReorderAndRaise && open->parent() == &root)
     root.setChildIndex(open, root.numChildren() - 1);
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/game_root.h"
+#include "ui/screen_host.h"
 #include "ui/screen_traits.h"
 
 // What a constructor does when its screen is already open.
@@ -29,7 +29,7 @@ struct Placement {
 };
 
 // Adds `screen` to the root at `placement`.
-void place_screen(GAME_ROOT& root, std::shared_ptr<DisplayObject> screen, const Placement& placement);
+void place_screen(ScreenHost& root, std::shared_ptr<DisplayObject> screen, const Placement& placement);
 
 template <KeyedScreen T>
 std::string display_name_of() {
@@ -37,13 +37,13 @@ std::string display_name_of() {
 }
 
 // Brings `open` to the top of the root after a re-order, when the re-order left it below.
-void raise_open_screen(GAME_ROOT& root, DisplayObject* open, WhenOpen when_open);
+void raise_open_screen(ScreenHost& root, DisplayObject* open, WhenOpen when_open);
 
 // Adds a new T under T::DISPLAY_NAME to the root at `placement` (on top by default) after
 // `configure` has set its position and inputs, when no child of that name is open (or always,
 // for AddAnother); returns the screen, the open one or the new one.
 template <KeyedScreen T, class Configure>
-T* open_screen(GAME_ROOT& root, WhenOpen when_open, Configure&& configure, const Placement& placement = {}) {
+T* open_screen(ScreenHost& root, WhenOpen when_open, Configure&& configure, const Placement& placement = {}) {
   const std::string name = display_name_of<T>();
   if (when_open != WhenOpen::AddAnother)
     if (DisplayObject* open = root.getChildByName(name)) {
@@ -58,7 +58,7 @@ T* open_screen(GAME_ROOT& root, WhenOpen when_open, Configure&& configure, const
 }
 
 template <KeyedScreen T>
-T* open_screen(GAME_ROOT& root, WhenOpen when_open) {
+T* open_screen(ScreenHost& root, WhenOpen when_open) {
   return open_screen<T>(root, when_open, [](T&) {});
 }
 

@@ -5,8 +5,8 @@
 #include <iostream>
 #include <optional>
 
-#include "core/game_root.h"
 #include "platform/services.h"
+#include "ui/screen_host.h"
 
 namespace {
 
@@ -47,11 +47,19 @@ Screen::Screen(std::string class_name, const std::string& symbol) : class_name_(
   if (!symbol.empty() && services().symbols.has(symbol)) services().symbols.build_into(*this, symbol);
 }
 
-GAME_ROOT* Screen::root() const { return root_of(*this); }
+ScreenHost* Screen::host() const {
+  ScreenHost* host = host_of(*this);
+  return host && host->game() ? host : nullptr;
+}
+
+GAME_ROOT* Screen::root() const {
+  ScreenHost* h = host();
+  return h ? h->game() : nullptr;
+}
 
 double Screen::device_ratio() const {
-  GAME_ROOT* r = root();
-  double ratio = r ? r->DEVICE_RATIO : 1;
+  ScreenHost* h = host();
+  double ratio = h ? h->host_device_ratio() : 1;
   return std::isfinite(ratio) && ratio > 0 ? ratio : 1;
 }
 

@@ -13,6 +13,7 @@
 #include "ui/parts.h"
 
 class GAME_ROOT;
+class ScreenHost;
 
 // Marks root children that must stay over the play screen when the layers are re-ordered
 // (screens, notices, banners, effects). Effects that are not screens may derive from it too.
@@ -42,6 +43,8 @@ public:
 
   // The root this screen belongs to (its parent, else the running root); may be null.
   GAME_ROOT* root() const;
+  // What the kit itself needs of that root; null when there is none.
+  ScreenHost* host() const;
   double device_ratio() const;
 
   // Press feedback: the scale set to `from` times the resting scale, grown back to it in

@@ -1,12 +1,12 @@
 #include "ui/shop_notice.h"
 
-#include "core/game_root.h"
+#include "ui/screen_host.h"
 
 void ShopNotice::setup() {
   close_ = close_button(close_name_);
   on_tap(close_, [this] { dismiss(); });
   layout_backdrop(0.6);
-  if (GAME_ROOT* r = root()) r->SHOW_AD_BANNER_NOW();
+  if (ScreenHost* h = host()) h->show_ad_banner();
   layout_box();
   put_on_box_corner(close_);
   on_tap(
@@ -14,12 +14,12 @@ void ShopNotice::setup() {
 }
 
 void ShopNotice::Close_and_goto_IAP() {
-  if (GAME_ROOT* r = root()) r->CONSTRUCT_POPUP_IAP();
+  if (ScreenHost* h = host()) h->open_shop();
   dismiss();
 }
 
 // The banner shows exactly while the notice is open.
 void ShopNotice::on_closing() {
-  if (GAME_ROOT* r = root()) r->HIDE_AD_BANNER_NOW();
+  if (ScreenHost* h = host()) h->hide_ad_banner();
   if (close_) close_->visible = false;
 }

@@ -1,5 +1,6 @@
 // The root's declaration as a map: each method is declared in the group of the folder that
-// defines it ("==== Methods: ... (src/FOLDER) ====" in core/game_root.h).
+// defines it ("==== Methods: ... (src/FOLDER) ====" in core/game_root.h), and each field in the
+// group of a folder that uses it ("==== Fields: ... (src/FOLDER) ====").
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 
 namespace {
@@ -53,6 +55,49 @@ TEST(RootMap, EveryMethodIsDefinedInTheFolderOfItsGroup) {
     }
   }
   EXPECT_GT(checked, 300);
+}
+
+// Field name -> the folder of the group it is declared in.
+std::map<std::string, std::string> field_groups() {
+  std::map<std::string, std::string> groups;
+  std::ifstream in(fs::path(VP_SOURCE_DIR) / "src/core/game_root.h");
+  const std::regex banner(R"(^\s*// ==== (Methods|Fields).*?(?:\(src/([a-z]+)\))? ====)");
+  const std::regex field(R"(^  [A-Za-z_:<>, 0-9]+?[\s*&]([A-Za-z_][A-Za-z_0-9]*)\s*(?:=|\{|;))");
+  std::string group;
+  std::smatch m;
+  for (std::string line; std::getline(in, line);) {
+    if (std::regex_search(line, m, banner)) {
+      group = m[1] == "Fields" ? std::string(m[2]) : std::string();
+      continue;
+    }
+    if (group.empty() || line.find('(') < line.find("//")) continue;
+    if (std::regex_search(line, m, field)) groups.emplace(m[1], group);
+  }
+  return groups;
+}
+
+std::string folder_text(const std::string& folder) {
+  std::string text;
+  for (const auto& entry : fs::directory_iterator(fs::path(VP_SOURCE_DIR) / "src" / folder)) {
+    if (entry.path().filename() == "game_root.h") continue;
+    std::ifstream in(entry.path());
+    std::stringstream all;
+    all << in.rdbuf();
+    text += all.str();
+  }
+  return text;
+}
+
+TEST(RootMap, EveryFieldIsUsedByTheFolderOfItsGroup) {
+  const std::map<std::string, std::string> groups = field_groups();
+  ASSERT_GT(groups.size(), 250u);
+  std::map<std::string, std::string> texts;
+  for (const auto& [name, folder] : groups) {
+    if (!texts.count(folder)) texts[folder] = folder_text(folder);
+    const std::regex word("\\b" + name + "\\b");
+    EXPECT_TRUE(std::regex_search(texts[folder], word))
+        << name << " is declared in the fields of src/" << folder << ", which never uses it";
+  }
 }
 
 }  // namespace
