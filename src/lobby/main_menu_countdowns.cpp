@@ -42,8 +42,8 @@ void POPUP_gameplay_selector::onTimer_timeleft_reward_BONUS() {
 
 void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
   if (closing()) return;
-  const DisplayObject* box = need("UI_box");
-  const DisplayObject* card = need("UI_box/btn_lucky_clover");
+  const DisplayObject* box = kept_part("UI_box");
+  const DisplayObject* card = kept_part("UI_box/btn_lucky_clover");
   if (box && card) {
     const double dr = device_ratio();
     Emit_vertical_particle(box->x + card->x * dr, box->y + (card->y - card->height() / 3) * dr);

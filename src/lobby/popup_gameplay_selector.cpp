@@ -37,7 +37,20 @@ void clip_to_mask(Sprite& gauge, const std::string& bar_name, const std::string&
 POPUP_gameplay_selector::POPUP_gameplay_selector() : Screen("POPUP_gameplay_selector", "POPUP_gameplay_selector") {}
 
 void POPUP_gameplay_selector::set_text(const std::string& path, const std::string& text) {
-  if (auto* field = need<TextField>(path)) field->text(text);
+  if (auto* field = kept_part<TextField>(path)) field->text(text);
+}
+
+DisplayObject* POPUP_gameplay_selector::kept_part_found(const std::string& path) {
+  auto found = kept_parts_.find(path);
+  if (found != kept_parts_.end())
+    if (auto part = found->second.lock()) {
+      const DisplayObject* up = part->parent();
+      while (up && up != this) up = up->parent();
+      if (up) return part.get();
+    }
+  DisplayObject* part = optional_part(path);
+  if (part) kept_parts_[path] = part->weak_from_this();
+  return part;
 }
 
 void POPUP_gameplay_selector::setup() {

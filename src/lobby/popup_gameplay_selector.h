@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "platform/scheduler.h"
 #include "ui/screen.h"
@@ -62,4 +63,13 @@ private:
   void start_countdowns();
   void launch_classic(const std::string& variant);
   void set_text(const std::string& path, const std::string& text);
+  // A part the countdowns and the glow ask for every second, found once and kept while it
+  // stays in the menu.
+  template <class T = DisplayObject>
+  T* kept_part(const std::string& path) {
+    if (auto* part = dynamic_cast<T*>(kept_part_found(path))) return part;
+    return need<T>(path);  // warns as any part the menu needs
+  }
+  DisplayObject* kept_part_found(const std::string& path);
+  std::unordered_map<std::string, std::weak_ptr<DisplayObject>> kept_parts_;
 };
