@@ -1,12 +1,15 @@
 #include "platform/date.h"
 
+#include <array>
 #include <cerrno>
 #include <chrono>
 #include <climits>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <string>
 
 #include "platform/services.h"
 
@@ -49,6 +52,80 @@ bool expect(const std::string& s, size_t& pos, char c) {
   return true;
 }
 
+// The game asks for the same few moments again and again (now, the last claims) and the
+// C library works out the zone's rules for each: the last answers are kept while the zone
+// stays. localtime_r reads the zone only when tzset runs (which changes tzname); mktime
+// reads TZ itself, so its answers are kept while TZ is the same text.
+class LocalTimeCache {
+public:
+  bool to_local(std::time_t t, std::tm& out) {
+    if (tzname[0] != local_zone_[0] || tzname[1] != local_zone_[1]) {
+      locals_ = {};
+      local_zone_[0] = tzname[0];
+      local_zone_[1] = tzname[1];
+    }
+    for (const Local& e : locals_)
+      if (e.used && e.t == t) {
+        out = e.tm;
+        return true;
+      }
+    if (!localtime_r(&t, &out)) return false;
+    if (tzname[0] != local_zone_[0] || tzname[1] != local_zone_[1]) return true;  // read the zone just now
+    locals_[next_local_] = {true, t, out};
+    next_local_ = (next_local_ + 1) % locals_.size();
+    return true;
+  }
+  // mktime of `in` (its normalised fields are not kept); false when it fails.
+  bool from_local(const std::tm& in, std::time_t& out) {
+    const char* zone = std::getenv("TZ");
+    if (zone ? !(has_zone_ && zone_ == zone) : has_zone_) {
+      has_zone_ = zone != nullptr;
+      zone_ = zone ? zone : "";
+      made_ = {};
+    }
+    for (const Made& e : made_)
+      if (e.used && same_fields(e.in, in)) {
+        out = e.t;
+        return true;
+      }
+    std::tm tm = in;
+    errno = 0;
+    std::time_t t = std::mktime(&tm);
+    if (t == static_cast<std::time_t>(-1) && errno != 0) return false;
+    made_[next_made_] = {true, in, t};
+    next_made_ = (next_made_ + 1) % made_.size();
+    out = t;
+    return true;
+  }
+
+private:
+  struct Local {
+    bool used = false;
+    std::time_t t = 0;
+    std::tm tm{};
+  };
+  struct Made {
+    bool used = false;
+    std::tm in{};
+    std::time_t t = 0;
+  };
+  static bool same_fields(const std::tm& a, const std::tm& b) {
+    return a.tm_year == b.tm_year && a.tm_mon == b.tm_mon && a.tm_mday == b.tm_mday && a.tm_hour == b.tm_hour &&
+           a.tm_min == b.tm_min && a.tm_sec == b.tm_sec && a.tm_isdst == b.tm_isdst;
+  }
+  const char* local_zone_[2] = {nullptr, nullptr};
+  bool has_zone_ = false;
+  std::string zone_;
+  std::array<Local, 4> locals_{};
+  std::array<Made, 4> made_{};
+  size_t next_local_ = 0, next_made_ = 0;
+};
+
+LocalTimeCache& local_times() {
+  thread_local LocalTimeCache cache;
+  return cache;
+}
+
 }  // namespace
 
 Date::Date() {
@@ -72,7 +149,7 @@ Date::Parts Date::parts() const {
   double seconds = std::floor(ms_ / 1000);
   std::time_t t = static_cast<std::time_t>(seconds);
   std::tm tm{};
-  if (!localtime_r(&t, &tm)) return p;
+  if (!local_times().to_local(t, tm)) return p;
   p.year = tm.tm_year + 1900;
   p.month = tm.tm_mon;
   p.date = tm.tm_mday;
@@ -102,9 +179,8 @@ void Date::set_parts(const Parts& p) {
   tm.tm_min = p.minutes;
   tm.tm_sec = static_cast<int>(sec);
   tm.tm_isdst = -1;
-  errno = 0;
-  std::time_t t = std::mktime(&tm);
-  if (t == static_cast<std::time_t>(-1) && errno != 0) {
+  std::time_t t = 0;
+  if (!local_times().from_local(tm, t)) {
     ms_ = nan_ms;
     return;
   }
@@ -191,7 +267,7 @@ Date Date::parse_local(const std::string& text) {
   const std::string s = text.substr(b, e - b);
 
   size_t pos = 0;
-  int year, month, day, hours, minutes, seconds, ms = 0;
+  int year = 0, month = 0, day = 0, hours = 0, minutes = 0, seconds = 0, ms = 0;
   if (!read_digits(s, pos, 4, year) || !expect(s, pos, '-') || !read_digits(s, pos, 2, month) || !expect(s, pos, '-') ||
       !read_digits(s, pos, 2, day) || !expect(s, pos, 'T') || !read_digits(s, pos, 2, hours) || !expect(s, pos, ':') ||
       !read_digits(s, pos, 2, minutes) || !expect(s, pos, ':') || !read_digits(s, pos, 2, seconds))

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 #include "platform/scheduler.h"
 #include "platform/stage.h"
@@ -252,7 +253,13 @@ DisplayObject* Sprite::find_path(const std::string& path) const {
     if (end > start) {
       auto* sprite = dynamic_cast<const Sprite*>(at);
       if (!sprite) return nullptr;
-      at = sprite->getChildByName(path.substr(start, end - start));
+      const std::string_view step(path.data() + start, end - start);
+      at = nullptr;
+      for (const DisplayPtr& c : sprite->children_)
+        if (c->name == step) {
+          at = c.get();
+          break;
+        }
       if (!at) return nullptr;
       any = true;
     }

@@ -222,6 +222,10 @@ public:
   void gotoAndPlay(int frame);
   void stop();
   void play();
+  // Plays as gotoAndPlay(frame) would have had it been called at `since_ms` on the timeline:
+  // the frames due since then are passed over and the ticks keep their times (a clip built
+  // only once something looks at it).
+  void play_since(int frame, double since_ms);
   bool playing() const { return playing_; }
   double frameRate = 30;
   bool loop = true;
@@ -231,6 +235,9 @@ public:
 
 private:
   void show_frame();
+  bool ticks() const;  // plays by ticks: frames to go through, a frame rate, an owner
+  bool step_frame();   // one tick's frame; false when a clip that does not loop stops
+  void tick_from(double due_ms, double period_ms);
   std::vector<DisplayPtr> frames_;
   int current_ = 1;
   bool playing_ = false;

@@ -5,7 +5,6 @@
 
 MovieClip::MovieClip() = default;
 
-// The playing call holds this clip weakly, so a destroyed clip simply stops ticking.
 MovieClip::~MovieClip() = default;
 
 void MovieClip::set_frames(std::vector<DisplayPtr> layers) {
@@ -49,22 +48,59 @@ void MovieClip::stop() {
 void MovieClip::play() {
   if (playing_ && play_handle_ != 0) return;
   playing_ = true;
+  if (!ticks()) return;
+  const double period = Scheduler::repeat_period(1000.0 / frameRate);
+  tick_from(services().scheduler.now_ms() + period, period);
+}
+
+void MovieClip::play_since(int frame, double since_ms) {
+  if (!std::isfinite(since_ms)) return gotoAndPlay(frame);
+  stop();
+  current_ = std::clamp(frame, 1, totalFrames());
+  playing_ = true;
+  if (ticks()) {
+    // The ticks due by now, each at the time the timeline would have run it.
+    const double period = Scheduler::repeat_period(1000.0 / frameRate);
+    const double now = services().scheduler.now_ms();
+    double due = since_ms + period;
+    while (due <= now && playing_) {
+      if (!step_frame()) playing_ = false;
+      if (!(due + period > due)) playing_ = false;  // a period too long to repeat runs once
+      due += period;
+    }
+    if (playing_) tick_from(due, period);
+  }
+  show_frame();
+}
+
+bool MovieClip::ticks() const {
+  return totalFrames() >= 2 && frameRate > 0 && std::isfinite(frameRate) && !weak_from_this().expired();
+}
+
+// The playing call holds this clip weakly, so a destroyed clip simply stops ticking.
+void MovieClip::tick_from(double due_ms, double period_ms) {
   std::weak_ptr<DisplayObject> weak = weak_from_this();
-  if (totalFrames() < 2 || !(frameRate > 0) || !std::isfinite(frameRate) || weak.expired()) return;
-  play_handle_ = services().scheduler.every(
-      1000.0 / frameRate,
+  play_handle_ = services().scheduler.every_from(
+      due_ms, period_ms,
       [weak] {
         if (auto self = weak.lock()) static_cast<MovieClip*>(self.get())->next_frame_tick();
       },
       weak);
 }
 
-void MovieClip::next_frame_tick() {
+bool MovieClip::step_frame() {
   if (current_ < totalFrames()) {
     ++current_;
   } else if (loop) {
     current_ = 1;
   } else {
+    return false;
+  }
+  return true;
+}
+
+void MovieClip::next_frame_tick() {
+  if (!step_frame()) {
     stop();
     return;
   }

@@ -30,14 +30,25 @@ CallHandle Scheduler::delayed_call(double seconds, std::function<void()> fn, std
   return handle;
 }
 
-CallHandle Scheduler::every(double period_ms, std::function<void()> fn, std::weak_ptr<void> owner) {
+double Scheduler::repeat_period(double period_ms) {
   double period = period_ms >= min_period_ms ? period_ms : min_period_ms;  // NaN too
   if (std::isinf(period)) period = std::numeric_limits<double>::max();
+  return period;
+}
+
+CallHandle Scheduler::every(double period_ms, std::function<void()> fn, std::weak_ptr<void> owner) {
+  return every_from(now_ + repeat_period(period_ms), period_ms, std::move(fn), std::move(owner));
+}
+
+CallHandle Scheduler::every_from(double first_due_ms, double period_ms, std::function<void()> fn,
+                                 std::weak_ptr<void> owner) {
+  const double period = repeat_period(period_ms);
+  const double due = std::isnan(first_due_ms) ? now_ + period : first_due_ms;
   CallHandle handle = new_scheduler_handle();
   bool owned = !is_empty_owner(owner);
   const void* key = owned ? owner.lock().get() : nullptr;
   auto [it, added] =
-      calls_.emplace(handle, Call{now_ + period, next_seq_++, period, std::move(fn), std::move(owner), key, owned, {}});
+      calls_.emplace(handle, Call{due, next_seq_++, period, std::move(fn), std::move(owner), key, owned, {}});
   queue_call(handle, it->second);
   return handle;
 }

@@ -96,6 +96,11 @@ public:
 
   // Low-level repeating item used by Timer and self-playing clips.
   CallHandle every(double period_ms, std::function<void()> fn, std::weak_ptr<void> owner = {});
+  // The same, first due at `first_due_ms` (a clip built late keeps the ticks it would have had).
+  CallHandle every_from(double first_due_ms, double period_ms, std::function<void()> fn,
+                        std::weak_ptr<void> owner = {});
+  // The period a repeating item asked for `period_ms` runs at.
+  static double repeat_period(double period_ms);
 
   // Hook run after each callback (the display runtime drains its set-up queue here).
   std::function<void()> after_callback;

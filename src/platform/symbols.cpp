@@ -109,6 +109,7 @@ std::shared_ptr<MovieClip> placeholder(const std::string& name) {
 bool Symbols::load(const std::string& asset_dir) {
   asset_dir_ = asset_dir;
   entries_.clear();
+  bounds_.clear();
   std::ifstream in(asset_dir + "/symbols.json", std::ios::binary);
   if (!in) {
     std::cerr << "symbols: no catalogue in " << asset_dir << "\n";
@@ -131,6 +132,22 @@ std::shared_ptr<MovieClip> Symbols::create(const std::string& name) {
   auto clip = std::make_shared<MovieClip>();
   build_into(*clip, name);
   return clip;
+}
+
+int Symbols::frame_count(const std::string& name) {
+  auto it = entries_.find(name);
+  if (it != entries_.end()) return std::max<int>(1, static_cast<int>(it->second.frames.size()));
+  warn(name, ("unknown symbol \"" + name + "\"").c_str());
+  return 1;
+}
+
+// Measured once on an instance that no shared_ptr owns, so that it never starts ticking.
+Rect Symbols::bounds_of(const std::string& name) {
+  auto it = bounds_.find(name);
+  if (it != bounds_.end()) return it->second;
+  MovieClip probe;
+  build_into(probe, name);
+  return bounds_[name] = probe.local_bounds();
 }
 
 void Symbols::warn(const std::string& name, const char* what) {

@@ -23,6 +23,10 @@ public:
   // Builds the symbol's art, children and frames into an existing clip (a screen class built
   // from the catalogue); an unknown name fills it with the placeholder and returns false.
   bool build_into(MovieClip& clip, const std::string& name);
+  // What a new instance of the symbol would report, without building one to ask: its number
+  // of frames (1 for an unknown name, which warns as create() does) and its content bounds.
+  int frame_count(const std::string& name);
+  Rect bounds_of(const std::string& name);
   const std::string& asset_dir() const { return asset_dir_; }
   const std::set<std::string>& warned() const { return warned_; }
 
@@ -31,6 +35,7 @@ private:
   void fill(MovieClip& clip, const SymbolEntry& entry, int depth);
   void warn(const std::string& name, const char* what);
   std::unordered_map<std::string, SymbolEntry> entries_;
+  std::unordered_map<std::string, Rect> bounds_;  // of the names asked for, as first built
   std::string asset_dir_;
   std::set<std::string> warned_;
   std::vector<const SymbolEntry*> building_;  // symbols being built, outermost first (refuses cycles)

@@ -80,13 +80,16 @@ std::string html_escape(const std::string& text) {
 }
 
 void TextField::text(const std::string& value) {
-  text_ = value;
-  // Its HTML form, so that reading htmlText back shows the same text.
-  html_.clear();
-  for (const TextRun& r : plain_runs(value, format.color, format.bold))
-    html_ += r.text == "\n" ? "<br>" : html_escape(r.text);
-  is_html_ = false;
-  dirty_ = true;
+  // The same plain text again (a countdown's caption each second) keeps its form and lines.
+  if (is_html_ || value != text_) {
+    text_ = value;
+    // Its HTML form, so that reading htmlText back shows the same text.
+    html_.clear();
+    for (const TextRun& r : plain_runs(value, format.color, format.bold))
+      html_ += r.text == "\n" ? "<br>" : html_escape(r.text);
+    is_html_ = false;
+    dirty_ = true;
+  }
   apply_autosize();
 }
 

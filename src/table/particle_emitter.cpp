@@ -6,6 +6,7 @@
 #include "core/game_root.h"
 #include "platform/random.h"
 #include "platform/services.h"
+#include "platform/stage.h"
 #include "table/particles.h"
 
 ParticleEmitter::ParticleEmitter() {
@@ -42,9 +43,20 @@ int32_t ParticleEmitter::whole(double v) {
 
 int32_t ParticleEmitter::one_of_three() { return static_cast<int32_t>(std::floor(Math_random() * 3)) + 1; }
 
+int ParticleEmitter::random_frame(int below) {
+  return static_cast<int>(std::floor(Math_random() * (below - 1))) + 1;  // 1 .. below - 1
+}
+
 void ParticleEmitter::play_from_random_frame(MovieClip& clip, int below) {
-  const int frame = static_cast<int>(std::floor(Math_random() * (below - 1))) + 1;  // 1 .. below - 1
+  const int frame = random_frame(below);
   if (clip.totalFrames() > 1) clip.gotoAndPlay(std::min(frame, clip.totalFrames()));
+}
+
+bool ParticleEmitter::build_when_seen() {
+  Stage* on = stage();
+  if (!on) return false;
+  on->defer_building(weak_from_this());
+  return true;
 }
 
 GAME_ROOT* ParticleEmitter::game() const {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,7 @@ public:
   void setup() final;
 
   int particle_count() const { return count_; }
-  int finished_particles() const { return done_; }
+  virtual int finished_particles() const { return done_; }
 
 protected:
   // Makes every particle (the sparkle ball: starts its flight and its trail).
@@ -40,6 +41,13 @@ protected:
   static int32_t one_of_three();              // 1, 2 or 3 with equal chance
   // A frame from 1 to `below` - 1 (at most the clip's last), the animation playing from it.
   static void play_from_random_frame(MovieClip& clip, int below);
+  static int random_frame(int below);  // the same draw: a frame from 1 to `below` - 1
+
+  // Effects whose particles nothing needs before they are seen keep their draws and times and
+  // build the particles only once something looks at the stage (a frame, a script's query):
+  // this registers the effect for that and is true; false when it is on no stage, and then
+  // it builds them at once.
+  bool build_when_seen();
 
   double device_ratio() const;
   double stage_width() const;
@@ -127,8 +135,14 @@ protected:
 
 // ---- sparkles over the screen ----
 
-// Sparkles that fade in where they are drawn, drift a little and shrink away.
+// Sparkles that fade in where they are drawn, drift a little and shrink away. Their draws
+// are made when the effect starts; the pieces are built when something looks, each where and
+// as it would be by then (those already gone are never built).
 class ScreenSparkles : public ParticleEmitter {
+public:
+  int finished_particles() const override;
+  void build_deferred() override;
+
 protected:
   void make_particles() override;
   virtual int count() const = 0;
@@ -139,6 +153,19 @@ protected:
   virtual double max_size() const = 0;
   virtual double end_scale() const = 0;
   virtual bool turns() const = 0;  // turns half a circle either way while it shrinks
+
+private:
+  struct Piece {
+    int32_t pick;  // the artwork's case 1-3
+    int frame;     // the frame its animation starts from
+    double x, y, scale, seconds, end_x, end_y;
+    std::optional<double> rotation;
+    double end_ms;  // on the timeline: when it is gone
+  };
+  void build_piece(int index);
+  std::vector<Piece> pieces_;
+  double start_ms_ = 0;
+  bool built_ = false;
 };
 
 class Particle_delicious_powder : public ScreenSparkles {
@@ -232,12 +259,15 @@ protected:
 // ---- the sparkle ball ----
 
 // A glowing ball that flies to its end point in 0.7 s, leaving up to 25 trail particles on the
-// root behind it; when its flight ends it takes the trail still in flight with it.
+// root behind it; when its flight ends it takes the trail still in flight with it. Each trail
+// particle takes its place on the root when it is drawn, but its artwork and motion, like the
+// ball's own artwork, are built only once something looks at the stage.
 class Sparkleball_From_To : public ParticleEmitter {
 public:
   Sparkleball_From_To();
   ~Sparkleball_From_To() override;
   std::string class_name() const override { return "Sparkleball_From_To"; }
+  void build_deferred() override;
 
   int32_t EndX = 0;
   int32_t EndY = 0;
@@ -252,10 +282,19 @@ protected:
   void stop() override;
 
 private:
+  struct TrailParticle {
+    std::weak_ptr<MovieClip> clip;
+    bool star;        // else a flame ball
+    double start_ms;  // on the timeline
+    double end_x, end_y, end_scale;
+  };
   void make_trail_particle();
+  void dress(const TrailParticle& particle);
   void end_of_flight();
   void clear_trail();
-  std::vector<std::weak_ptr<DisplayObject>> trail_;
+  std::vector<TrailParticle> trail_;
+  double made_at_ = 0;  // when the ball's own artwork starts playing
   int limit_ = 0;
   int made_ = 0;
+  bool built_ = false;
 };

@@ -59,6 +59,21 @@ TEST_F(DateTest, ParseLocal) {
     EXPECT_FALSE(Date::parse_local(bad).valid()) << bad;
 }
 
+// The same moments asked again under another zone get that zone's answers.
+TEST_F(DateTest, AnswersFollowAChangeOfZone) {
+  const double paris_morning = 1772702130250.0;  // 2026-03-05T10:15:30.250 in Paris
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(Date(paris_morning).getHours(), 10);
+    EXPECT_EQ(Date::local(2026, 2, 5, 10, 15, 30, 250).getTime(), paris_morning);
+    setenv("TZ", "UTC", 1);
+    tzset();
+    EXPECT_EQ(Date(paris_morning).getHours(), 9);
+    EXPECT_EQ(Date::local(2026, 2, 5, 10, 15, 30, 250).getTime(), paris_morning + 3600000);
+    setenv("TZ", "Europe/Paris", 1);
+    tzset();
+  }
+}
+
 TEST_F(DateTest, InvalidDateStaysInvalid) {
   Date d(std::nan(""));
   EXPECT_FALSE(d.valid());

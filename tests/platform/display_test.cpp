@@ -336,4 +336,25 @@ TEST_F(MovieClipTest, PlayingAdvancesWithTheClockAndLoops) {
   EXPECT_FALSE(services().scheduler.next_due().has_value());
 }
 
+// A clip built late and played as if since an earlier time is, from then on, on the frame of
+// one played at that time, tick for tick; one that does not loop stops on its last frame.
+TEST_F(MovieClipTest, PlayingSinceAnEarlierTimeKeepsStepWithOnePlayedThen) {
+  ManualClock& clock = *services().manual_clock;
+  for (bool loop : {true, false}) {
+    auto on_time = clip_of(7), late = clip_of(7);
+    on_time->loop = late->loop = loop;
+    const double since = services().scheduler.now_ms();
+    on_time->gotoAndPlay(4);
+    clock.advance(250);  // 7.5 ticks at 30 frames a second
+    late->play_since(4, since);
+    for (int ms = 0; ms < 400; ++ms) {
+      ASSERT_EQ(late->currentFrame(), on_time->currentFrame()) << loop << " " << ms;
+      ASSERT_EQ(late->playing(), on_time->playing()) << loop << " " << ms;
+      ASSERT_DOUBLE_EQ(late->getChildAt(0)->width(), late->currentFrame());
+      clock.advance(1);
+    }
+    EXPECT_EQ(on_time->playing(), loop);
+  }
+}
+
 }  // namespace

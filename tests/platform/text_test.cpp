@@ -71,6 +71,21 @@ TEST(TextField, PlainTextIsNeverParsed) {
   EXPECT_EQ(back.text(), t.text());
 }
 
+TEST(TextField, TheSameTextSetAgain) {
+  // After HTML, the same characters as plain text are plain again.
+  TextField t;
+  t.htmlText("<b>a&lt;b</b>");
+  t.text("a<b");
+  EXPECT_EQ(t.htmlText(), "a&lt;b");
+  // A format changed in between still lays the text out anew.
+  t.format.size = 10;
+  t.text("abc");
+  const double narrow = t.textWidth();
+  t.format.size = 20;
+  t.text("abc");
+  EXPECT_DOUBLE_EQ(t.textWidth(), 2 * narrow);
+}
+
 TEST(TextField, EscapedNamesSurviveHtml) {
   for (std::string name : {"<b>me</b>", "A&B", "O'Neil \"the\" <one>", "&amp;"}) {
     TextField t;

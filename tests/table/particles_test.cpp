@@ -5,6 +5,8 @@
 #include <cmath>
 #include <functional>
 #include <random>
+#include <sstream>
+#include <string>
 #include <vector>
 
 #include "../support/game_fixture.h"
@@ -36,6 +38,9 @@ protected:
     EXPECT_EQ(services().scheduler.pending_count(), base_pending);
   }
   static void queue(std::vector<double> values) { services().random.queue(values); }
+  // What a frame or a script's query does first: effects that put off building their particles
+  // build them now.
+  static void look() { services().stage->look_closely(); }
   static void queue_repeated(const std::vector<double>& per_particle, int times) {
     for (int i = 0; i < times; ++i) queue(per_particle);
   }
@@ -260,6 +265,7 @@ TEST_F(Particles, FirstHandWinMakesTwoBallsOnOnePathAndOneSparkle) {
   root->Board_Container->y = 333;
   root->Trigger_VFX_win_firsthand();
   setup_queue().drain();
+  look();
   auto balls = effects<Sparkleball_From_To>();
   ASSERT_EQ(balls.size(), 2u);
   EXPECT_EQ(effects<Particle_sparkling_screen>().size(), 1u);
@@ -285,6 +291,7 @@ TEST_F(Particles, ScreenEffectsDrawInsideTheirBands) {
   root->Emit_Delicious_POWDER_FX();
   root->Emit_Sparkling_Screen_FX();
   setup_queue().drain();
+  look();
   auto* powder = effects<Particle_delicious_powder>().at(0);
   auto* sparkle = effects<Particle_sparkling_screen>().at(0);
   ASSERT_EQ(powder->numChildren(), 30);
@@ -298,6 +305,83 @@ TEST_F(Particles, ScreenEffectsDrawInsideTheirBands) {
   EXPECT_EQ(sparkle->numChildren(), 5);
   advance(600);
   expect_all_gone();
+}
+
+// Everything a frame or a script could see of an object and of what lies in it, exactly.
+std::string seen(const DisplayObject& o) {
+  std::ostringstream out;
+  out << std::hexfloat << o.class_name() << " '" << o.name << "' " << o.x << ' ' << o.y << ' ' << o.scaleX << ' '
+      << o.scaleY << ' ' << o.rotation << ' ' << o.alpha << ' ' << o.visible << o.mouseEnabled;
+  if (auto* clip = dynamic_cast<const MovieClip*>(&o))
+    out << " frame " << clip->currentFrame() << '/' << clip->totalFrames() << (clip->playing() ? " playing" : "");
+  if (auto* picture = dynamic_cast<const Bitmap*>(&o))
+    out << ' ' << picture->art << ' ' << picture->art_width << 'x' << picture->art_height;
+  out << " {";
+  o.visit_children([&out](DisplayObject& child) { out << seen(child) << "; "; });
+  out << '}';
+  return out.str();
+}
+
+// Effects put off building their particles until something looks. Two effects that draw the
+// same numbers at the same moments, one seen from its start and one seen only later, look
+// exactly alike from then on: the same pieces in the same order, each at the same place, size,
+// turn, alpha and frame, and the sparkle balls' trail particles likewise in their places on
+// the root.
+TEST_F(Particles, EffectsSeenOnlyLaterLookAsThoseSeenFromTheirStart) {
+  std::mt19937 pick(11);
+  std::uniform_real_distribution<double> unit(0, 1);
+  const std::vector<double> look_after = {0, 3, 37, 120, 333, 590, 699};
+  for (double late : look_after) {
+    const uint64_t powder_seed = pick(), sparkle_seed = pick();
+    std::vector<std::vector<double>> steps(Sparkleball_From_To::trail_limit);
+    for (auto& draws : steps)
+      for (int i = 0; i < 7; ++i) draws.push_back(unit(pick));
+    for (int i = 0; i < 2; ++i) {
+      services().random.seed(powder_seed);
+      root->Emit_Delicious_POWDER_FX();
+      setup_queue().drain();
+      services().random.seed(sparkle_seed);
+      root->Emit_Sparkling_Screen_FX();
+      setup_queue().drain();
+      queue(steps[0]);
+      root->Emit_particle_trail_Star(100, 300);
+      setup_queue().drain();
+      if (i == 0) look();  // the first of each pair is seen from its start
+    }
+    for (size_t k = 1; k < steps.size(); ++k) {
+      queue(steps[k]);
+      queue(steps[k]);
+    }
+
+    advance(late);
+    std::vector<ParticleEmitter*> powder, sparkles;
+    for (auto* e : effects<Particle_delicious_powder>()) powder.push_back(e);
+    for (auto* e : effects<Particle_sparkling_screen>()) sparkles.push_back(e);
+    if (!powder.empty()) {
+      EXPECT_EQ(powder[1]->numChildren(), 0) << late;  // not built unseen
+    }
+    look();
+    std::vector<DisplayObject*> balls, trail;
+    for (int i = base_children; i < root->numChildren(); ++i) {
+      DisplayObject* child = root->getChildAt(i);
+      if (dynamic_cast<Sparkleball_From_To*>(child)) balls.push_back(child);
+      if (child->class_name() == "MovieClip") trail.push_back(child);
+    }
+    for (const std::vector<ParticleEmitter*>& pair : {powder, sparkles}) {
+      ASSERT_EQ(pair.size() % 2, 0u) << late;
+      if (!pair.empty()) {
+        EXPECT_EQ(seen(*pair[0]), seen(*pair[1])) << late;
+      }
+    }
+    ASSERT_EQ(balls.size(), 2u) << late;
+    EXPECT_EQ(seen(*balls[0]), seen(*balls[1])) << late;
+    ASSERT_EQ(trail.size() % 2, 0u) << late;  // the two balls' particles alternate on the root
+    for (size_t k = 0; k + 1 < trail.size(); k += 2) EXPECT_EQ(seen(*trail[k]), seen(*trail[k + 1])) << late;
+    EXPECT_EQ(trail.empty(), late >= 400) << late;
+
+    advance(1000);
+    expect_all_gone();
+  }
 }
 
 // A thousand effects of every kind at random moments over a minute, some taken off early by
