@@ -71,13 +71,14 @@ void popup_app_presentation_slides::setup() {
     }
   if (DisplayObject* terms = need_part(*this, class_name(), "popup_term_service_FTUX")) terms->visible = true;
   if (DisplayObject* consent = need_part(*this, class_name(), "popup_ads_consent_FTUX")) consent->visible = false;
-  on_release(need("popup_term_service_FTUX/btn_accept_terms"), [this] { Term_of_service_accepted(); });
+  accept_button_ = need("popup_term_service_FTUX/btn_accept_terms");
+  on_release(accept_button_, [this] { Term_of_service_accepted(); });
 }
 
 // The consent stays as stored: the player was asked nothing about ads. A tap during the bounce
 // starts it again; the step ends once, when the last bounce is over.
 void popup_app_presentation_slides::Term_of_service_accepted() {
-  DisplayObject* button = need("popup_term_service_FTUX/btn_accept_terms");
+  DisplayObject* button = accept_button_;
   if (!button) {
     End_Disclaimer_step();
     return;
@@ -101,6 +102,7 @@ void popup_app_presentation_slides::End_Disclaimer_step() {
 }
 
 void popup_app_presentation_slides::Kill_popup_app_presentation_slides() {
+  // Looked up again: the start-up it follows may have ended the screen and removed its parts.
   if (DisplayObject* button = need("popup_term_service_FTUX/btn_accept_terms")) kill_tweens_of(button);
   begin_close();
   finish_close();

@@ -31,6 +31,9 @@ public:
   void Term_of_service_accepted();  // release on btn_accept_terms: the bounce, then the step's end
   void End_Disclaimer_step();       // runs once: step 2 stored, start-up again, screen removed
   void Kill_popup_app_presentation_slides();
+
+private:
+  DisplayObject* accept_button_ = nullptr;  // "popup_term_service_FTUX/btn_accept_terms"
 };
 
 // The terms text as one HTML paragraph; its links carry the names "event:terms" and

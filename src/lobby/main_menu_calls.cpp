@@ -13,10 +13,8 @@ void GAME_ROOT::update_main_menu_cash_gauge(DisplayObject& menu) {
 }
 
 void GAME_ROOT::refresh_main_menu_top3() {
-  if (auto* menu = find_named_sprite<POPUP_gameplay_selector>(*this))
-    if (auto* card =
-            dynamic_cast<Tournament_gameplay_menu*>(need_part(*menu, menu->class_name(), "UI_box/btn_tournament")))
-      card->Get_Top3ranking();
+  if (auto* menu = find_screen<POPUP_gameplay_selector>(*this))
+    if (Tournament_gameplay_menu* card = menu->tournament_card()) card->Get_Top3ranking();
 }
 
 void GAME_ROOT::close_main_menu() {

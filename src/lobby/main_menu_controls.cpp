@@ -24,9 +24,9 @@ void POPUP_gameplay_selector::wire_controls() {
   on_tap(
       need("UI_box/btn_deuces_wild"), [this] { launch_AP_DEUCES_WILD(); }, bounce);
   on_tap(
-      need("UI_box/btn_lucky_clover"), [this] { launch_AP_LUCKY_CLOVER_GAME(); }, bounce);
+      clover_button_, [this] { launch_AP_LUCKY_CLOVER_GAME(); }, bounce);
   on_tap(
-      need("UI_box/btn_tournament"), [this] { launch_Popup_Tournament(); }, bounce);
+      tournament_button_, [this] { launch_Popup_Tournament(); }, bounce);
   on_tap(
       need("UI_box/btn_all_classics"), [this] { launch_Popup_all_classics(); }, bounce);
   on_release(
@@ -37,7 +37,8 @@ void POPUP_gameplay_selector::wire_controls() {
       need("BTN_COLLECTION"), [this] { Call_MY_COLLECTION(); }, bounce);
   on_release(
       need("BTN_bonus_connect"), [this] { Call_BONUS_CONNECTION_CONSTRUCTOR(); }, bounce);
-  on_tap(need("BTN_piggy_bank"), [this] { Call_IAP_PIGGY(); });
+  piggy_button_ = need("BTN_piggy_bank");
+  on_tap(piggy_button_, [this] { Call_IAP_PIGGY(); });
   on_tap(
       need("BTN_Settings"), [this] { Call_Open_Setting_popup(); }, bounce);
   on_tap(
@@ -104,7 +105,7 @@ void POPUP_gameplay_selector::launch_Popup_Tournament() {
   }
   r->CONSTRUCT_POPUP_TOURNAMENT_PRELEVEL();
   if (!r->GLB_REBOOT_TOURNAMENT_DATE) return;
-  auto* card = dynamic_cast<Tournament_gameplay_menu*>(need("UI_box/btn_tournament"));
+  Tournament_gameplay_menu* card = tournament_card_;
   if (DisplayObject* enter = need("UI_box/btn_tournament/BTN_ENTER_TOURNAMENT")) enter->visible = false;
   r->GLB_REBOOT_TOURNAMENT_DATE = false;
   r->GLB_ROUND_AMOUNT_TOURNAMENT = 0;
@@ -152,7 +153,7 @@ void POPUP_gameplay_selector::Call_IAP_PIGGY() {
   GAME_ROOT* r = root();
   if (!r) return;
   r->PlaySound_click_deal();
-  if (DisplayObject* button = need("BTN_piggy_bank")) {
+  if (DisplayObject* button = piggy_button_) {
     kill_tweens_of(button);
     const double dr = device_ratio();
     button->scaleX = button->scaleY = piggy_bounce_from;

@@ -20,11 +20,11 @@ void POPUP_gameplay_selector::onTimer_timeleft_reward_GIFT() {
   const Date next =
       bonus::gift_renewal_moment(r->GLB_Date_last_Deluxe_coin_offer, r->GLB_DELUXE_COIN_OFFER_renew_interval);
   const Date now;
-  set_text("BTN_gift_coin/countdown_txt", r->getHours_BetweenDates(now, next));
-  set_text("BTN_gift_coin/info_txt", "next in:");
+  set_text(gift_countdown_txt_, r->getHours_BetweenDates(now, next));
+  set_text(gift_info_txt_, "next in:");
   if (bonus::gift_ready(r->GLB_Date_last_Deluxe_coin_offer, r->GLB_DELUXE_COIN_OFFER_renew_interval, now)) {
-    set_text("BTN_gift_coin/countdown_txt", "New Gift!!");
-    set_text("BTN_gift_coin/info_txt", "ready");
+    set_text(gift_countdown_txt_, "New Gift!!");
+    set_text(gift_info_txt_, "ready");
   }
 }
 
@@ -35,15 +35,15 @@ void POPUP_gameplay_selector::onTimer_timeleft_reward_BONUS() {
   if (!r) return;
   const Date now;
   const Date shifted(now.getTime() - bonus::BONUS_WAIT_MS);
-  set_text("BTN_bonus_connect/countdown_txt", r->getHours_BetweenDates(shifted, r->GLB_lastDate_BonusConnex_claimed));
+  set_text(bonus_countdown_txt_, r->getHours_BetweenDates(shifted, r->GLB_lastDate_BonusConnex_claimed));
   r->GLB_BONUS_CONNEXION_READY = bonus::connection_bonus_ready(r->GLB_lastDate_BonusConnex_claimed, now);
-  if (r->GLB_BONUS_CONNEXION_READY) set_text("BTN_bonus_connect/countdown_txt", "Ready GO!!");
+  if (r->GLB_BONUS_CONNEXION_READY) set_text(bonus_countdown_txt_, "Ready GO!!");
 }
 
 void POPUP_gameplay_selector::PULSAR_CLOCK_particles_Luckyclover() {
   if (closing()) return;
-  const DisplayObject* box = kept_part("UI_box");
-  const DisplayObject* card = kept_part("UI_box/btn_lucky_clover");
+  const DisplayObject* box = box_;
+  const DisplayObject* card = clover_button_;
   if (box && card) {
     const double dr = device_ratio();
     Emit_vertical_particle(box->x + card->x * dr, box->y + (card->y - card->height() / 3) * dr);

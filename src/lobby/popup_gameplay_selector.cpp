@@ -34,23 +34,13 @@ void clip_to_mask(Sprite& gauge, const std::string& bar_name, const std::string&
 
 }  // namespace
 
-POPUP_gameplay_selector::POPUP_gameplay_selector() : Screen("POPUP_gameplay_selector", "POPUP_gameplay_selector") {}
-
-void POPUP_gameplay_selector::set_text(const std::string& path, const std::string& text) {
-  if (auto* field = kept_part<TextField>(path)) field->text(text);
+POPUP_gameplay_selector::POPUP_gameplay_selector() : Screen("POPUP_gameplay_selector", "POPUP_gameplay_selector") {
+  // The root may refresh the cash before the set-up has run.
+  cash_txt_ = need<TextField>("BOX_Cash_Gauge_MM/Cash_amount_txt");
 }
 
-DisplayObject* POPUP_gameplay_selector::kept_part_found(const std::string& path) {
-  auto found = kept_parts_.find(path);
-  if (found != kept_parts_.end())
-    if (auto part = found->second.lock()) {
-      const DisplayObject* up = part->parent();
-      while (up && up != this) up = up->parent();
-      if (up) return part.get();
-    }
-  DisplayObject* part = optional_part(path);
-  if (part) kept_parts_[path] = part->weak_from_this();
-  return part;
+void POPUP_gameplay_selector::set_text(TextField* field, const std::string& text) {
+  if (field) field->text(text);
 }
 
 void POPUP_gameplay_selector::setup() {
@@ -58,9 +48,9 @@ void POPUP_gameplay_selector::setup() {
   if (!r || closing()) return;
   adopt_parts();
   // 2. The claim badge shows while a game waits to be claimed.
-  if (DisplayObject* badge = need("UI_box/Notif_Claim_Game")) badge->visible = false;
+  if (claim_badge_) claim_badge_->visible = false;
   NOTIF_NEW_GAME_CHECKER();
-  if (DisplayObject* badge = need("UI_box/Notif_Claim_Game")) badge->visible = r->GLB_DAILY_GAME_TO_UNLOCK_READY;
+  if (claim_badge_) claim_badge_->visible = r->GLB_DAILY_GAME_TO_UNLOCK_READY;
   // 3. The normal-game rules apply from here on.
   r->GLB_LUCKY_CLOVER_GAME = false;
   r->GLB_TOURNAMENT_GAME = false;
@@ -79,12 +69,18 @@ void POPUP_gameplay_selector::setup() {
 void POPUP_gameplay_selector::adopt_parts() {
   adopt_part<profil_avatar_user_widget_563>(*this, display_name_of<profil_avatar_user_widget_563>(),
                                             "profil_avatar_user_widget_563");
-  auto* box = need<Sprite>("UI_box");
-  if (!box) return;
-  if (auto* card = adopt_part<Tournament_gameplay_menu>(*box, "btn_tournament", "Tournament_gameplay_menu"))
-    adopt_gauge<RIZUZOR_gauge_tournament_date>(*card, "gauge_date_tournament");
-  if (auto* card = adopt_part<clover_lucky_gamecopy>(*box, "btn_lucky_clover", "clover_lucky_gamecopy"))
-    clip_to_mask(*card, "BAR_LVL_CLOVER", "Gauge_clover_Mask");
+  box_ = need<Sprite>("UI_box");
+  if (box_) {
+    if (auto* card = adopt_part<Tournament_gameplay_menu>(*box_, "btn_tournament", "Tournament_gameplay_menu"))
+      adopt_gauge<RIZUZOR_gauge_tournament_date>(*card, "gauge_date_tournament");
+    if (auto* card = adopt_part<clover_lucky_gamecopy>(*box_, "btn_lucky_clover", "clover_lucky_gamecopy"))
+      clip_to_mask(*card, "BAR_LVL_CLOVER", "Gauge_clover_Mask");
+  }
+  // The cards as they stand now, in their own classes.
+  tournament_button_ = need("UI_box/btn_tournament");
+  tournament_card_ = dynamic_cast<Tournament_gameplay_menu*>(tournament_button_);
+  clover_button_ = need("UI_box/btn_lucky_clover");
+  claim_badge_ = need("UI_box/Notif_Claim_Game");
 }
 
 void POPUP_gameplay_selector::NOTIF_NEW_GAME_CHECKER() {
@@ -176,18 +172,21 @@ void POPUP_gameplay_selector::lay_out() {
 }
 
 void POPUP_gameplay_selector::UPDATE_cash_gauge() {
-  if (GAME_ROOT* r = root()) set_text("BOX_Cash_Gauge_MM/Cash_amount_txt", money::two_decimals(r->GLB_CASH_AMOUNT));
+  if (GAME_ROOT* r = root()) set_text(cash_txt_, money::two_decimals(r->GLB_CASH_AMOUNT));
 }
 
 void POPUP_gameplay_selector::write_piggy_texts() {
   GAME_ROOT* r = root();
   if (!r) return;
-  set_text("BTN_piggy_bank/Piggy_amount_txt", r->Number_formatter(r->GLB_PIGGY_TOTAL_AMOUNT, 0, 1));
+  set_text(need<TextField>("BTN_piggy_bank/Piggy_amount_txt"), r->Number_formatter(r->GLB_PIGGY_TOTAL_AMOUNT, 0, 1));
   if (price_piggy_bank)
-    set_text("BTN_piggy_bank/price_piggy_bank_txt", r->GLB_Currency_symbol + " " + *price_piggy_bank);
+    set_text(need<TextField>("BTN_piggy_bank/price_piggy_bank_txt"), r->GLB_Currency_symbol + " " + *price_piggy_bank);
 }
 
 void POPUP_gameplay_selector::start_countdowns() {
+  gift_countdown_txt_ = need<TextField>("BTN_gift_coin/countdown_txt");
+  gift_info_txt_ = need<TextField>("BTN_gift_coin/info_txt");
+  bonus_countdown_txt_ = need<TextField>("BTN_bonus_connect/countdown_txt");
   my_timer_timeleft_reward = std::make_shared<Timer>(1000);
   my_timer_timeleft_reward->on_tick = [this] {
     onTimer_timeleft_reward_GIFT();
@@ -214,7 +213,7 @@ bool POPUP_gameplay_selector::kill() {
       tween(p->self(), slide_seconds, {.y = h + p->height()}, Ease::QuartOut);
   if (DisplayObject* bg = need("Sprite_Bg"))
     tween(bg->self(), darken_seconds, {.tint = TintTo{0x000000, 0.4}}, Ease::Linear);
-  if (DisplayObject* box = need("UI_box")) tween(box->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
+  if (box_) tween(box_->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
   // The removal is a call of its own, so it comes even if another tween takes over the box.
   after(fade_seconds, removal_tag, [this] { removeallchild(); });
   return true;
@@ -222,12 +221,19 @@ bool POPUP_gameplay_selector::kill() {
 
 void POPUP_gameplay_selector::removeallchild() {
   auto keep = self();
-  if (auto* card = dynamic_cast<Tournament_gameplay_menu*>(need("UI_box/btn_tournament")))
-    card->KILL_TIMER_TOURNAMENT_CARD();
+  if (tournament_card_) tournament_card_->KILL_TIMER_TOURNAMENT_CARD();
   if (my_timer_timeleft_reward) {
     my_timer_timeleft_reward->stop();
     my_timer_timeleft_reward.reset();
   }
   begin_close();
   finish_close();
+}
+
+// The timer may outlive the parts when another close than `kill` ended the menu.
+void POPUP_gameplay_selector::on_closed() {
+  box_ = nullptr;
+  tournament_button_ = clover_button_ = claim_badge_ = piggy_button_ = nullptr;
+  tournament_card_ = nullptr;
+  cash_txt_ = gift_countdown_txt_ = gift_info_txt_ = bonus_countdown_txt_ = nullptr;
 }

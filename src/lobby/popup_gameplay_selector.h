@@ -8,11 +8,13 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/scheduler.h"
 #include "ui/screen.h"
 #include "ui/screen_traits.h"
+
+class TextField;
+class Tournament_gameplay_menu;
 
 class POPUP_gameplay_selector : public Screen {
 public:
@@ -53,6 +55,8 @@ public:
   // End of the close: stops the card's countdown and the timer, removes listeners and
   // children and detaches the menu.
   void removeallchild();
+  // The tournament card, once the menu's set-up gave it its class; else null.
+  Tournament_gameplay_menu* tournament_card() const { return tournament_card_; }
 
 private:
   void adopt_parts();
@@ -62,14 +66,19 @@ private:
   void write_piggy_texts();
   void start_countdowns();
   void launch_classic(const std::string& variant);
-  void set_text(const std::string& path, const std::string& text);
-  // A part the countdowns and the glow ask for every second, found once and kept while it
-  // stays in the menu.
-  template <class T = DisplayObject>
-  T* kept_part(const std::string& path) {
-    if (auto* part = dynamic_cast<T*>(kept_part_found(path))) return part;
-    return need<T>(path);  // warns as any part the menu needs
-  }
-  DisplayObject* kept_part_found(const std::string& path);
-  std::unordered_map<std::string, std::weak_ptr<DisplayObject>> kept_parts_;
+  static void set_text(TextField* field, const std::string& text);
+  void on_closed() override;
+
+  // Parts looked up once: the box and its cards once they have their classes, the texts the
+  // countdowns write every second and the cash text the root refreshes.
+  Sprite* box_ = nullptr;
+  DisplayObject* tournament_button_ = nullptr;
+  Tournament_gameplay_menu* tournament_card_ = nullptr;
+  DisplayObject* clover_button_ = nullptr;
+  DisplayObject* claim_badge_ = nullptr;
+  DisplayObject* piggy_button_ = nullptr;
+  TextField* cash_txt_ = nullptr;
+  TextField* gift_countdown_txt_ = nullptr;
+  TextField* gift_info_txt_ = nullptr;
+  TextField* bonus_countdown_txt_ = nullptr;
 };

@@ -28,12 +28,17 @@ void Profil_player_mini_level_gauge::UPDATE_GAUGE_POSING() {
 
 GAME_ROOT* profil_avatar_user_widget_563::root() const { return root_of(*this); }
 
+DisplayObject* profil_avatar_user_widget_563::avatar_anchor() {
+  if (!avatar_anchor_) avatar_anchor_ = need_part(*this, class_name(), "position_avatar_icon");
+  return avatar_anchor_;
+}
+
 void profil_avatar_user_widget_563::setup() {
   GAME_ROOT* r = root();
   if (!r) return;
   if (auto* level = need_part<TextField>(*this, class_name(), "LVL_amount_txt"))
     level->text("Lvl " + std::to_string(r->GLB_LEVEL_XP_PLAYER));
-  if (DisplayObject* anchor = need_part(*this, class_name(), "position_avatar_icon")) anchor->visible = false;
+  if (DisplayObject* anchor = avatar_anchor()) anchor->visible = false;
   Cell_linkage = r->GLB_AVATAR_ICON;
   load_sprite_avatar(Cell_linkage);
   load_update_name_avatar();
@@ -45,7 +50,7 @@ void profil_avatar_user_widget_563::load_sprite_avatar(const std::string& symbol
   std::shared_ptr<MovieClip> picture = services().symbols.create(avatar_symbol(symbol));
   picture->name = "avatar_player";
   picture->mouseEnabled = false;
-  if (const DisplayObject* anchor = need_part(*this, class_name(), "position_avatar_icon")) {
+  if (const DisplayObject* anchor = avatar_anchor()) {
     picture->x = anchor->x;
     picture->y = anchor->y;
   }

@@ -30,6 +30,10 @@ public:
 
 private:
   GAME_ROOT* root() const;
+  // "position_avatar_icon", looked up at its first use (the root may load an avatar before the
+  // widget's set-up has run).
+  DisplayObject* avatar_anchor();
+  DisplayObject* avatar_anchor_ = nullptr;
 };
 
 // The avatar symbol to show for a stored or chosen name: "avatar_icon_1" to "avatar_icon_15";

@@ -6,6 +6,8 @@
 
 #include "platform/display.h"
 
+class TextField;
+
 class clover_lucky_gamecopy : public MovieClip {
 public:
   std::string class_name() const override { return "clover_lucky_gamecopy"; }
@@ -15,4 +17,13 @@ public:
 private:
   void set_caption(const std::string& first, const std::string& second);
   Bitmap* bm2_lvl = nullptr;  // the count's picture in `clover_txt_container`
+  // Parts looked up once in the set-up.
+  DisplayObject* bar_ = nullptr;   // "BAR_LVL_CLOVER"
+  DisplayObject* mask_ = nullptr;  // "Gauge_clover_Mask"
+  TextField* count_ = nullptr;     // "Clover_amount_txt"
+  Sprite* count_holder_ = nullptr;
+  DisplayObject* ready_go_ = nullptr;
+  DisplayObject* more_chance_win_ = nullptr;
+  TextField* caption_1_ = nullptr;
+  TextField* caption_2_ = nullptr;
 };

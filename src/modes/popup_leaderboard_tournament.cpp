@@ -56,33 +56,33 @@ void LeaderboardList::setup() {
   addEventListener(
       EventType::Press, [this](PointerEvent& e) { on_press(e); }, owner());
   // 4. The art's frame, border, visible area and touch area at the device ratio.
-  auto* bg = need("bg_popup_items");
-  auto* border = need("ZONING_BORDER_TOP");
+  bg_ = need("bg_popup_items");
+  border_ = need("ZONING_BORDER_TOP");
   mask_ = need("_mask");
   auto* zone = need("SCROLLING_ZONE");
-  for (DisplayObject* piece : {bg, border, mask_, zone})
+  for (DisplayObject* piece : {bg_, border_, mask_, zone})
     if (piece) piece->scaleX = piece->scaleY = dr;
-  if (bg) {
-    bg->x = bg->y = 0;
-    bg->alpha = 0;
+  if (bg_) {
+    bg_->x = bg_->y = 0;
+    bg_->alpha = 0;
   }
-  if (border) {
-    border->x = border->y = 0;
-    border->visible = false;
+  if (border_) {
+    border_->x = border_->y = 0;
+    border_->visible = false;
   }
   if (mask_) {
     mask_->x = mask_->y = 0;
     mask_->visible = false;
   }
-  if (zone && mask_ && border) {
+  if (zone && mask_ && border_) {
     zone->width(mask_->width());
     zone->height(mask_->height());
-    zone->x = zone->y = border->height();
+    zone->x = zone->y = border_->height();
   }
   // The rows show below the top border, where the first row starts: scrolled up, they pass
   // under the tab bar's header without a strip of them showing above it.
   if (mask_) {
-    const double top = border ? std::min(border->height(), mask_->height()) : 0;
+    const double top = border_ ? std::min(border_->height(), mask_->height()) : 0;
     clip->maskRect = Rect{mask_->x, mask_->y + top, mask_->width(), mask_->height() - top};
   }
   if (DisplayObject* spinner = getChildByName(SPINNER)) {
@@ -120,9 +120,7 @@ std::vector<LeaderboardRow> POPUP_LEADERBOARD_TOURNAMENT_top50::build_rows(GAME_
 void LeaderboardList::build_cells(GAME_ROOT& root, const std::vector<LeaderboardRow>& rows) {
   if (!container_) return;
   const double dr = device_ratio();
-  DisplayObject* bg = need("bg_popup_items");
-  DisplayObject* border = need("ZONING_BORDER_TOP");
-  const double top = (bg ? bg->y : 0) + (border ? border->height() : 0);
+  const double top = (bg_ ? bg_->y : 0) + (border_ ? border_->height() : 0);
   for (size_t i = 0; i < rows.size(); ++i) {
     const LeaderboardRow& row = rows[i];
     const bool player = row.ID_Player == "0";

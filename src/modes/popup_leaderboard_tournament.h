@@ -34,7 +34,9 @@ private:
   void stop_drag_listening();
 
   bool my_rank_;
-  Sprite* container_ = nullptr;  // the rows, masked by the visible area
+  Sprite* container_ = nullptr;      // the rows, masked by the visible area
+  DisplayObject* bg_ = nullptr;      // the art's frame "bg_popup_items"
+  DisplayObject* border_ = nullptr;  // "ZONING_BORDER_TOP"
   DisplayObject* mask_ = nullptr;
   double scroll_mark_ = 0;  // the player's cell y minus a cell height
   double press_container_y_ = 0;

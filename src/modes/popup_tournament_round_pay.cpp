@@ -15,11 +15,16 @@ void set_text(TextField* field, const std::string& text) {
 
 }  // namespace
 
+TournamentPayScreen::TournamentPayScreen(std::string class_name, bool first_round_free)
+    : Screen(class_name, class_name), first_round_free_(first_round_free) {
+  figure_ = need("girl_character");
+}
+
 void TournamentPayScreen::lay_out_figure() {
-  if (DisplayObject* figure = need("girl_character")) {
-    figure->scaleX = figure->scaleY = device_ratio();
-    figure->x = 0;
-    figure->y = services().stage->stageHeight();
+  if (figure_) {
+    figure_->scaleX = figure_->scaleY = device_ratio();
+    figure_->x = 0;
+    figure_->y = services().stage->stageHeight();
   }
 }
 
@@ -32,7 +37,7 @@ void TournamentPayScreen::slide_box_in(double from_y, double seconds) {
 }
 
 void TournamentPayScreen::on_closing() {
-  if (DisplayObject* figure = need("girl_character")) figure->visible = false;
+  if (figure_) figure_->visible = false;
 }
 
 void TournamentPayScreen::Call_Pay_joker() {

@@ -17,15 +17,16 @@ public:
   void dismiss() override { kill(); }
 
 protected:
-  TournamentPayScreen(std::string class_name, bool first_round_free)
-      : Screen(class_name, class_name), first_round_free_(first_round_free) {}
+  TournamentPayScreen(std::string class_name, bool first_round_free);
   void lay_out_figure();
   void slide_box_in(double from_y, double seconds);
   void on_closing() override;
+  void on_closed() override { figure_ = nullptr; }  // the close removed it
 
 private:
   bool first_round_free_;
-  bool paid_ = false;  // a second tap during the close buys nothing
+  DisplayObject* figure_ = nullptr;  // "girl_character", looked up with the art: a close may come first
+  bool paid_ = false;                // a second tap during the close buys nothing
 };
 
 class POPUP_Tournament_round_pre_screen : public TournamentPayScreen {

@@ -36,14 +36,15 @@ void CollectionGrid::setup() {
   window_->addChild(container_);
   addChild(window_);
 
-  if (!optional_part("icon_rotate_loading_shop")) {
+  spinner_ = optional_part("icon_rotate_loading_shop");  // the art has none: built here
+  if (!spinner_) {
     std::shared_ptr<MovieClip> spinner = services().symbols.create("icon_rotate_loading");
     spinner->name = "icon_rotate_loading_shop";
     spinner->x = st.stageWidth() / 2.0;
     spinner->y = st.stageHeight() / 2.0;
     spinner->scaleX = spinner->scaleY = ratio;
     spinner->mouseEnabled = false;
-    addChild(spinner);
+    spinner_ = addChild(spinner);
   }
 
   press_count_ = 0;
@@ -85,7 +86,7 @@ void CollectionGrid::setup() {
     }
   }
   setChildIndex(window_.get(), numChildren() - 1);
-  if (DisplayObject* spinner = optional_part("icon_rotate_loading_shop")) setChildIndex(spinner, numChildren() - 1);
+  if (spinner_) setChildIndex(spinner_, numChildren() - 1);
 
   if (!collections::list_of(*r, style_.kind).empty()) showResultSelect();
 }
@@ -94,7 +95,13 @@ void CollectionGrid::showResultSelect() {
   GAME_ROOT* r = root();
   if (!r || !container_ || collections::list_of(*r, style_.kind).empty()) return;
   Icon_construc_launcher_stepbystep();
-  if (DisplayObject* spinner = optional_part("icon_rotate_loading_shop")) removeChild(spinner);
+  remove_spinner();
+}
+
+void CollectionGrid::remove_spinner() {
+  if (!spinner_) return;
+  removeChild(spinner_);
+  spinner_ = nullptr;
 }
 
 void CollectionGrid::Icon_construc_launcher_stepbystep() {
@@ -129,7 +136,7 @@ void CollectionGrid::Icon_construc_launcher_stepbystep() {
 void CollectionGrid::Process_Load_shopIcon_spot(const std::string& id, const std::string& /*name*/,
                                                 const std::string& symbol, bool unlocked, int32_t progress,
                                                 int position) {
-  if (DisplayObject* spinner = optional_part("icon_rotate_loading_shop")) removeChild(spinner);
+  remove_spinner();
   const std::string i = std::to_string(position);
   // A position beyond the grid has no cell.
   DisplayObject* cell = container_ ? optional_part(*container_, "cell_thumb" + i) : nullptr;

@@ -73,6 +73,8 @@ private:
   std::shared_ptr<Sprite> container_;  // the scrolling content inside it
   DisplayObject* panel_ = nullptr;
   DisplayObject* mask_ = nullptr;
+  DisplayObject* spinner_ = nullptr;  // "icon_rotate_loading_shop" until the first cell is filled
+  void remove_spinner();
   double inset_ = 0;
   std::shared_ptr<Timer> timer_;
   int press_count_ = 0;

@@ -43,15 +43,26 @@ T* UI_Box_piggy_clover_jackpot_458::need(const std::string& name) const {
   return found;
 }
 
-void UI_Box_piggy_clover_jackpot_458::set_text(const std::string& name, const std::string& text) const {
-  if (auto* field = need<TextField>(name)) field->text(text);
+void UI_Box_piggy_clover_jackpot_458::set_text(TextField* field, const std::string& text) {
+  if (field) field->text(text);
 }
 
 void UI_Box_piggy_clover_jackpot_458::setup() {
   const GAME_ROOT* r = root_of(*this);
   if (!r) return;
-  if (DisplayObject* mask = need("Gauge_clover_Mask")) mask->visible = false;
-  set_text("Jackpot_amount_txt", r->Number_formatter(r->GLB_JACKPOT_AMOUNT, 0, 1));
+  clover_mask_ = need("Gauge_clover_Mask");
+  clover_bar_ = need("BAR_LVL_CLOVER");
+  clover_amount_ = need<TextField>("Clover_amount_txt");
+  clover_holder_ = clover_amount_ ? need<Sprite>("clover_txt_container") : nullptr;
+  clover_caption_1_ = need<TextField>("sup_info_part_1_txt");
+  clover_caption_2_ = need<TextField>("sup_info_part_2_txt");
+  clover_subtitle_ = need<TextField>("subtitle_clover_card_txt");
+  piggy_band_ = need("Band_piggy_full");
+  piggy_amount_ = need<TextField>("Piggy_amount_txt");
+  piggy_holder_ = piggy_amount_ ? need<Sprite>("piggy_txt_container") : nullptr;
+  piggy_subtitle_ = need("subtitle_piggy_card_txt");
+  if (clover_mask_) clover_mask_->visible = false;
+  set_text(need<TextField>("Jackpot_amount_txt"), r->Number_formatter(r->GLB_JACKPOT_AMOUNT, 0, 1));
   UPDATE_GAUGE_POSING();
   UPDATE_VALUE_PIGGY_();
 }
@@ -61,59 +72,55 @@ void UI_Box_piggy_clover_jackpot_458::UPDATE_GAUGE_POSING() {
   if (!r) return;
   const int32_t amount = r->GLB_CLOVER_amount;
   const int32_t target = r->GLB_CLOVER_to_reach;
-  auto* count = need<TextField>("Clover_amount_txt");
-  if (count) {
-    give_outline(*count, clover_outline);
-    count->text(std::to_string(amount) + "/" + std::to_string(target));
-    if (auto* holder = need<Sprite>("clover_txt_container")) show_text_picture(*holder, *count);
+  if (clover_amount_) {
+    give_outline(*clover_amount_, clover_outline);
+    clover_amount_->text(std::to_string(amount) + "/" + std::to_string(target));
+    if (clover_holder_) show_text_picture(*clover_holder_, *clover_amount_);
   }
   const bool unlocked = amount >= target;
-  DisplayObject* bar = need("BAR_LVL_CLOVER");
-  DisplayObject* mask = need("Gauge_clover_Mask");
-  if (bar && mask) {
+  if (clover_bar_ && clover_mask_) {
     // Full at the target and beyond; a damaged target of 0 or less counts as reached.
-    const double mask_w = mask->width();
-    bar->x = unlocked || target <= 0 ? mask->x + mask_w : mask->x + std::max(0, amount) * mask_w / target;
+    const double mask_w = clover_mask_->width();
+    clover_bar_->x =
+        unlocked || target <= 0 ? clover_mask_->x + mask_w : clover_mask_->x + std::max(0, amount) * mask_w / target;
     // The mask stays where the art put it while the bar moves under it.
-    bar->maskRect = bar->local_matrix().inverted().apply(mask->bounds_in(this));
+    clover_bar_->maskRect = clover_bar_->local_matrix().inverted().apply(clover_mask_->bounds_in(this));
   }
-  set_text("sup_info_part_1_txt", unlocked ? "Time Limited Game" : "Collect Clovers to");
-  set_text("sup_info_part_2_txt", unlocked ? "UNLOCKED" : "UNLOCK CLOVER GAME");
-  set_text("subtitle_clover_card_txt", unlocked ? "Go to lobby and Play!!" : "Clovers at Every Win Hands");
+  set_text(clover_caption_1_, unlocked ? "Time Limited Game" : "Collect Clovers to");
+  set_text(clover_caption_2_, unlocked ? "UNLOCKED" : "UNLOCK CLOVER GAME");
+  set_text(clover_subtitle_, unlocked ? "Go to lobby and Play!!" : "Clovers at Every Win Hands");
 }
 
 void UI_Box_piggy_clover_jackpot_458::UPDATE_VALUE_PIGGY_() {
   const GAME_ROOT* r = root_of(*this);
   if (!r) return;
-  DisplayObject* band = need("Band_piggy_full");
-  if (band) band->visible = false;
-  if (auto* amount = need<TextField>("Piggy_amount_txt")) {
-    give_outline(*amount, piggy_outline);
-    amount->text(r->Number_formatter(r->GLB_PIGGY_TOTAL_AMOUNT, 2, 1));
-    if (auto* holder = need<Sprite>("piggy_txt_container")) show_text_picture(*holder, *amount);
+  if (piggy_band_) piggy_band_->visible = false;
+  if (piggy_amount_) {
+    give_outline(*piggy_amount_, piggy_outline);
+    piggy_amount_->text(r->Number_formatter(r->GLB_PIGGY_TOTAL_AMOUNT, 2, 1));
+    if (piggy_holder_) show_text_picture(*piggy_holder_, *piggy_amount_);
   }
-  DisplayObject* subtitle = need("subtitle_piggy_card_txt");
-  if (subtitle) subtitle->visible = true;
+  if (piggy_subtitle_) piggy_subtitle_->visible = true;
   if (r->GLB_PIGGY_TOTAL_AMOUNT < r->GLB_PIGGY_MAX_REACH) return;
-  if (subtitle) subtitle->visible = false;
-  if (band) {
-    band->visible = true;
+  if (piggy_subtitle_) piggy_subtitle_->visible = false;
+  if (piggy_band_) {
+    piggy_band_->visible = true;
     blinking_ = true;
     COUNTER_BLINK();
   }
 }
 
 void UI_Box_piggy_clover_jackpot_458::COUNTER_BLINK() {
-  DisplayObject* band = need_part(*this, class_name(), "Band_piggy_full");
-  if (!band || !blinking_) return;
-  kill_tweens_of(band);
-  band->alpha = 1;
-  tween(band->self(), blink_seconds, {.alpha = 0}, Ease::QuartIn, 0, weak_from_this(), [this] { COUNTER_BLINK(); });
+  if (!piggy_band_ || !blinking_) return;
+  kill_tweens_of(piggy_band_);
+  piggy_band_->alpha = 1;
+  tween(piggy_band_->self(), blink_seconds, {.alpha = 0}, Ease::QuartIn, 0, weak_from_this(),
+        [this] { COUNTER_BLINK(); });
 }
 
 void UI_Box_piggy_clover_jackpot_458::stop_blink() {
   blinking_ = false;
-  if (DisplayObject* band = need_part(*this, class_name(), "Band_piggy_full")) kill_tweens_of(band);
+  if (piggy_band_) kill_tweens_of(piggy_band_);
 }
 
 // ---- the screen ----

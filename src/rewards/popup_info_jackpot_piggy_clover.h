@@ -27,8 +27,20 @@ public:
 private:
   template <class T = DisplayObject>
   T* need(const std::string& name) const;
-  void set_text(const std::string& name, const std::string& text) const;
+  static void set_text(TextField* field, const std::string& text);
   bool blinking_ = false;
+  // Parts looked up once in the set-up.
+  DisplayObject* clover_bar_ = nullptr;
+  DisplayObject* clover_mask_ = nullptr;
+  TextField* clover_amount_ = nullptr;
+  Sprite* clover_holder_ = nullptr;
+  TextField* clover_caption_1_ = nullptr;
+  TextField* clover_caption_2_ = nullptr;
+  TextField* clover_subtitle_ = nullptr;
+  DisplayObject* piggy_band_ = nullptr;  // "Band_piggy_full", blinking when the piggy bank is full
+  TextField* piggy_amount_ = nullptr;
+  Sprite* piggy_holder_ = nullptr;
+  DisplayObject* piggy_subtitle_ = nullptr;
 };
 
 class POPUP_info_jackpot_piggy_clover : public Screen {

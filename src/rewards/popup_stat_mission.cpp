@@ -12,8 +12,15 @@ void POPUP_Stat_Mission::setup() {
   if (!r || closing()) return;
   setup_modal("Btn_Settings_Close", [this] { kill_popup_stats(); });
   r->SHOW_AD_BANNER_NOW();
-  on_tap(need("UI_box/btn_classic_tab"), [this] { Classic_mode_stat(); });
-  on_tap(need("UI_box/btn_wild_tab"), [this] { Wild_mode_stat(); });
+  classic_tab_ = need("UI_box/btn_classic_tab");
+  wild_tab_ = need("UI_box/btn_wild_tab");
+  for (int i = 0; i < 12; ++i) {
+    const std::string cell = "c" + std::to_string(i % 6 + 1) + "_r" + std::to_string(i / 6 + 1) + "_txt";
+    cell_labels_[static_cast<size_t>(i)] = need<TextField>("UI_box/TL_table_" + cell);
+    cell_counts_[static_cast<size_t>(i)] = need<TextField>("UI_box/NB_table_" + cell);
+  }
+  on_tap(classic_tab_, [this] { Classic_mode_stat(); });
+  on_tap(wild_tab_, [this] { Wild_mode_stat(); });
   const std::pair<const char*, std::string> totals[] = {
       {"NB_hands_win_txt", std::to_string(r->GLB_STAT_WIN_CLASSIC)},
       {"NB_hands_loose_txt", std::to_string(r->GLB_STAT_LOOSE_CLASSIC)},
@@ -44,7 +51,7 @@ void POPUP_Stat_Mission::Classic_mode_stat() {
       {"-", nullptr},
       {"-", nullptr},
   };
-  write_table(cells, "btn_classic_tab", "btn_wild_tab");
+  write_table(cells, classic_tab_, wild_tab_);
 }
 
 // The natural royal flush has one counter for all games; both tabs show it.
@@ -65,17 +72,15 @@ void POPUP_Stat_Mission::Wild_mode_stat() {
       {"-", nullptr},
       {"-", nullptr},
   };
-  write_table(cells, "btn_wild_tab", "btn_classic_tab");
+  write_table(cells, wild_tab_, classic_tab_);
 }
 
-void POPUP_Stat_Mission::write_table(const Cell (&cells)[12], const char* chosen_tab, const char* other_tab) {
-  if (DisplayObject* tab = need(std::string("UI_box/") + other_tab))
-    tab->colorTransform = ColorTransform::tint(0x000000, 0.5);
-  if (DisplayObject* tab = need(std::string("UI_box/") + chosen_tab)) tab->colorTransform = ColorTransform{};
-  for (int i = 0; i < 12; ++i) {
-    const std::string cell = "c" + std::to_string(i % 6 + 1) + "_r" + std::to_string(i / 6 + 1) + "_txt";
-    if (auto* label = need<TextField>("UI_box/TL_table_" + cell)) label->text(cells[i].label);
-    if (auto* count = need<TextField>("UI_box/NB_table_" + cell))
+void POPUP_Stat_Mission::write_table(const Cell (&cells)[12], DisplayObject* chosen_tab, DisplayObject* other_tab) {
+  if (other_tab) other_tab->colorTransform = ColorTransform::tint(0x000000, 0.5);
+  if (chosen_tab) chosen_tab->colorTransform = ColorTransform{};
+  for (size_t i = 0; i < 12; ++i) {
+    if (TextField* label = cell_labels_[i]) label->text(cells[i].label);
+    if (TextField* count = cell_counts_[i])
       count->text(cells[i].count ? std::to_string(*cells[i].count) : std::string());
   }
 }

@@ -1,10 +1,13 @@
 #pragma once
 // The statistics screen "popup_Stat_mission": the lifetime totals and the counts of each
 // winning hand in two tabs, Classic and Wild, read when the screen opens or a tab is chosen.
+#include <array>
 #include <string_view>
 
 #include "ui/screen.h"
 #include "ui/screen_traits.h"
+
+class TextField;
 
 class POPUP_Stat_Mission : public Screen {
 public:
@@ -26,5 +29,10 @@ private:
     const char* label;
     const int32_t* count;
   };
-  void write_table(const Cell (&cells)[12], const char* chosen_tab, const char* other_tab);
+  void write_table(const Cell (&cells)[12], DisplayObject* chosen_tab, DisplayObject* other_tab);
+  // Parts looked up once in the set-up: the two tabs and the cells' label and count texts.
+  DisplayObject* classic_tab_ = nullptr;
+  DisplayObject* wild_tab_ = nullptr;
+  std::array<TextField*, 12> cell_labels_{};
+  std::array<TextField*, 12> cell_counts_{};
 };

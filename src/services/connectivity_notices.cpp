@@ -14,9 +14,10 @@ void popup_IC_notifier::kill_popup_up_IC_notifier() { remove_from_parent(); }
 popup_msg_IC_status::popup_msg_IC_status() { services().symbols.build_into(*this, "popup_msg_IC_status"); }
 
 void popup_msg_IC_status::setup() {
-  if (DisplayObject* ok = need_part(*this, class_name(), "btn_ok_popupBasic")) {
+  ok_ = need_part(*this, class_name(), "btn_ok_popupBasic");
+  if (ok_) {
     std::weak_ptr<DisplayObject> weak = weak_from_this();
-    ok_listener_ = ok->addEventListener(
+    ok_listener_ = ok_->addEventListener(
         EventType::Release,
         [weak](PointerEvent&) {
           if (auto self = weak.lock()) static_cast<popup_msg_IC_status*>(self.get())->autokill_msgBasic();
@@ -41,8 +42,9 @@ void popup_msg_IC_status::setup() {
 }
 
 void popup_msg_IC_status::autokill_msgBasic() {
-  if (DisplayObject* ok = need_part(*this, class_name(), "btn_ok_popupBasic")) ok->removeEventListener(ok_listener_);
+  if (ok_) ok_->removeEventListener(ok_listener_);
   removeChildren();
+  ok_ = nullptr;
   remove_from_parent();
 }
 

@@ -35,4 +35,5 @@ public:
 
 private:
   int ok_listener_ = 0;
+  DisplayObject* ok_ = nullptr;  // "btn_ok_popupBasic", looked up in the set-up; null once removed
 };

@@ -8,6 +8,8 @@
 #include "ui/screen.h"
 #include "ui/screen_traits.h"
 
+class TextField;
+
 class POPUP_circle_loader_screen : public Screen {
 public:
   static constexpr std::string_view DISPLAY_NAME = "popup_circle_loader_screen";
@@ -23,6 +25,13 @@ public:
   void RELEASE_COUNT_DOWN();
   void kill_popup_loader_circle();
 
+protected:
+  void on_closed() override;  // the close removed the parts
+
 private:
   void spin();
+  // The parts, looked up once with the art (the constructor builds those it lacks).
+  DisplayObject* spinner_ = nullptr;  // "Circle_anim"
+  TextField* message_ = nullptr;      // "msg_txt"
+  TextField* count_txt_ = nullptr;    // "count_txt"
 };

@@ -138,6 +138,7 @@ void POPUP_IAP::Process_Load_shopIcon_spot(int32_t index) {
   bar->Price = row.Price;
   bar->Index = index;
   bar->ID_IAP = row.ID_icon;
+  bar->buy_button = need_part(*bar, class_name(), "BTN_BUY");
   if (auto* t = need_part<TextField>(*bar, class_name(), "Title_txt")) t->text(row.Title_item);
   if (auto* t = need_part<TextField>(*bar, class_name(), "Desc_txt")) t->text(row.Description);
   if (auto* t = need_part<TextField>(*bar, class_name(), "prize_txt")) t->text(r->GLB_Currency_symbol + row.Price);
@@ -166,7 +167,7 @@ void POPUP_IAP::Process_Load_shopIcon_spot(int32_t index) {
 }
 
 void POPUP_IAP::UPDATE_BUTTON(Bar_iap_prize& bar) {
-  if (DisplayObject* buy = need_part(bar, class_name(), "BTN_BUY")) {
+  if (DisplayObject* buy = bar.buy_button) {
     buy->colorTransform = ColorTransform::tint(0x000000, 0.6);
     buy->scaleX = buy->scaleY = press_scale;
   }
@@ -174,7 +175,7 @@ void POPUP_IAP::UPDATE_BUTTON(Bar_iap_prize& bar) {
 
 // Only the six coin packs sell from a bar; the grant closes the shop.
 void POPUP_IAP::Clickme_select_or_buy_icon(Bar_iap_prize& bar) {
-  if (DisplayObject* buy = need_part(bar, class_name(), "BTN_BUY")) buy->colorTransform = ColorTransform{};
+  if (DisplayObject* buy = bar.buy_button) buy->colorTransform = ColorTransform{};
   GAME_ROOT* r = root();
   if (!r || closing() || !shop::is_coin_pack(bar.ID_IAP)) return;
   auto keep = self();
@@ -183,7 +184,7 @@ void POPUP_IAP::Clickme_select_or_buy_icon(Bar_iap_prize& bar) {
 
 void POPUP_IAP::reboot_btn_fx() {
   for (Bar_iap_prize* bar : bars_)
-    if (DisplayObject* buy = need_part(*bar, class_name(), "BTN_BUY")) {
+    if (DisplayObject* buy = bar->buy_button) {
       buy->colorTransform = ColorTransform{};
       buy->scaleX = buy->scaleY = 1;
     }

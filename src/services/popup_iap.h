@@ -22,6 +22,7 @@ public:
   std::string Price;
   int32_t Index = 0;
   std::string ID_IAP;
+  DisplayObject* buy_button = nullptr;  // "BTN_BUY", looked up when the shop builds the bar
 
 private:
   std::string class_name_;

@@ -12,16 +12,22 @@ namespace {
 constexpr std::array<int, 3> PACK_JOKERS{3, 8, 16};
 }
 
+POPUP_joker_IAP::POPUP_joker_IAP() : Screen("POPUP_joker_IAP", "POPUP_joker_IAP") {
+  girl_ = need("GIRL_SPEAK");
+  for (size_t n = 0; n < price_buttons_.size(); ++n)
+    price_buttons_[n] = need("UI_box/BTN_price_" + std::to_string(n + 1));
+}
+
 void POPUP_joker_IAP::setup() {
   GAME_ROOT* r = root();
   layout_backdrop(0.6);
   DisplayObject* box = layout_box();
   const double ratio = device_ratio();
   const Stage& st = *services().stage;
-  if (DisplayObject* girl = need("GIRL_SPEAK")) {
-    girl->scaleX = girl->scaleY = ratio;
-    girl->x = 0;
-    girl->y = st.stageHeight();
+  if (girl_) {
+    girl_->scaleX = girl_->scaleY = ratio;
+    girl_->x = 0;
+    girl_->y = st.stageHeight();
   }
   if (box) {
     const double centre_y = box->y;
@@ -35,7 +41,7 @@ void POPUP_joker_IAP::setup() {
   for (int n = 1; n <= 3; ++n) {
     const std::string button = "UI_box/BTN_price_" + std::to_string(n);
     if (auto* price = need<TextField>(button + "/pricing_txt")) price->text(currency + prices[n - 1]);
-    on_tap(need(button), [this, n] { buy_pack(n); });
+    on_tap(price_buttons_[static_cast<size_t>(n - 1)], [this, n] { buy_pack(n); });
   }
   on_tap(need("UI_box/Btn_close_ok"), [this] { kill(); });
 }
@@ -45,7 +51,7 @@ void POPUP_joker_IAP::setup() {
 void POPUP_joker_IAP::buy_pack(int n) {
   GAME_ROOT* r = root();
   if (!r || closing() || bought_ || n < 1 || n > 3) return;
-  if (DisplayObject* button = need("UI_box/BTN_price_" + std::to_string(n))) {
+  if (DisplayObject* button = price_buttons_[static_cast<size_t>(n - 1)]) {
     kill_tweens_of(button);
     button->scaleX = button->scaleY = 0.5;
     tween(button->self(), 0.4, {.scaleX = 1.0, .scaleY = 1.0}, Ease::QuartOut);
@@ -64,5 +70,10 @@ void POPUP_joker_IAP::buy_pack(int n) {
 }
 
 void POPUP_joker_IAP::on_closing() {
-  if (DisplayObject* girl = need("GIRL_SPEAK")) girl->visible = false;
+  if (girl_) girl_->visible = false;
+}
+
+void POPUP_joker_IAP::on_closed() {
+  girl_ = nullptr;
+  price_buttons_.fill(nullptr);
 }

@@ -65,6 +65,11 @@ public:
 
 protected:
   void prepare() override;
+
+private:
+  // Looked up with the art: the root may update the gauge before its set-up.
+  TextField* amount_ = nullptr;  // "Clover_amount_txt"
+  Sprite* holder_ = nullptr;     // "clover_txt_container"
 };
 
 // The pay table's piggy-bank gauge: the content in hundredths, "full" at the capacity.

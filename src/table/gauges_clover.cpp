@@ -10,11 +10,14 @@
 #include "ui/text_picture.h"
 
 RIZUZOR_gauge_clover::RIZUZOR_gauge_clover()
-    : RizuzorGauge("RIZUZOR_gauge_clover", "BAR_LVL_CLOVER", "Gauge_clover_Mask") {}
+    : RizuzorGauge("RIZUZOR_gauge_clover", "BAR_LVL_CLOVER", "Gauge_clover_Mask") {
+  amount_ = need_part<TextField>(*this, class_name(), "Clover_amount_txt");
+  holder_ = need_part<Sprite>(*this, class_name(), "clover_txt_container");
+}
 
 void RIZUZOR_gauge_clover::prepare() {
   show_full_info(false);
-  if (auto* text = need_part<TextField>(*this, class_name(), "Clover_amount_txt")) {
+  if (TextField* text = amount_) {
     text->visible = false;
     Filter outline;
     outline.kind = Filter::Kind::Glow;
@@ -27,9 +30,7 @@ void RIZUZOR_gauge_clover::prepare() {
 
 // The outlined amount, drawn into a bitmap, replaces the previous picture in the holder.
 void RIZUZOR_gauge_clover::AddGlow_LVL_clover() {
-  auto* holder = need_part<Sprite>(*this, class_name(), "clover_txt_container");
-  auto* text = need_part<TextField>(*this, class_name(), "Clover_amount_txt");
-  if (holder && text) show_text_picture(*holder, *text);
+  if (holder_ && amount_) show_text_picture(*holder_, *amount_);
 }
 
 // Proportional first, then full at or above the target (an amount above it, after a clover
@@ -37,7 +38,7 @@ void RIZUZOR_gauge_clover::AddGlow_LVL_clover() {
 void RIZUZOR_gauge_clover::UPDATE_GAUGE_POSING() {
   const GAME_ROOT* r = root();
   if (!r) return;
-  write("Clover_amount_txt", std::to_string(r->GLB_CLOVER_amount));
+  if (amount_) amount_->text(std::to_string(r->GLB_CLOVER_amount));
   AddGlow_LVL_clover();
   place_proportional(r->GLB_CLOVER_amount, r->GLB_CLOVER_to_reach);
   const bool full = r->GLB_CLOVER_amount >= r->GLB_CLOVER_to_reach;

@@ -7,25 +7,25 @@
 WinBanner::WinBanner(const std::string& class_name) : Screen(class_name, class_name) {
   mouseEnabled = false;
   mouseChildren = false;
-  if (!optional_part("Hand_pic")) {  // built here when the art has none
+  picture_ = optional_part("Hand_pic");
+  if (!picture_) {  // built here when the art has none
     std::shared_ptr<MovieClip> picture = services().symbols.create(class_name + "_pic");
     picture->name = "Hand_pic";
-    addChild(picture);
+    picture_ = addChild(picture);
   }
 }
 
 void WinBanner::setup() {
-  if (DisplayObject* picture = need("Hand_pic")) picture->scaleX = picture->scaleY = device_ratio();
+  if (picture_) picture_->scaleX = picture_->scaleY = device_ratio();
   after(1, "kill_popup_loader_circle", [this] { kill_popup_loader_circle(); });
   Appear();
 }
 
 void WinBanner::Appear() {
-  DisplayObject* picture = need("Hand_pic");
-  if (!picture) return;
+  if (!picture_) return;
   const double ratio = device_ratio();
-  picture->scaleX = picture->scaleY = 0.1;
-  tween(child_ptr(picture), 0.6, {.scaleX = ratio, .scaleY = ratio}, Ease::ElasticOut);
+  picture_->scaleX = picture_->scaleY = 0.1;
+  tween(child_ptr(picture_), 0.6, {.scaleX = ratio, .scaleY = ratio}, Ease::ElasticOut);
 }
 
 void WinBanner::kill_popup_loader_circle() {

@@ -13,4 +13,10 @@ public:
   void Appear();
   void kill_popup_loader_circle();
   void removeallchild() { close_at_once(); }
+
+protected:
+  void on_closed() override { picture_ = nullptr; }  // the close removed it
+
+private:
+  DisplayObject* picture_ = nullptr;  // "Hand_pic", the art's or built with the banner
 };

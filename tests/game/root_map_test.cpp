@@ -15,28 +15,30 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Method name -> the folder of the group it is declared in.
-std::map<std::string, std::string> declared_groups() {
+// Name -> the folder of the group it is declared in, for the methods or the fields.
+std::map<std::string, std::string> declared_groups(const std::string& kind) {
   std::map<std::string, std::string> groups;
   std::ifstream in(fs::path(VP_SOURCE_DIR) / "src/core/game_root.h");
   const std::regex banner(R"(^\s*// ==== (Methods|Fields).*?(?:\(src/([a-z]+)\))? ====)");
   const std::regex method(R"(^\s+(?:static |virtual )?[A-Za-z_:<>,*& 0-9]*?[\s*&]([A-Za-z_0-9]+)\()");
+  const std::regex field(R"(^  [A-Za-z_:<>, 0-9]+?[\s*&]([A-Za-z_][A-Za-z_0-9]*)\s*(?:=|\{|;))");
+  const std::regex& item = kind == "Methods" ? method : field;
   std::string group;
   std::smatch m;
   for (std::string line; std::getline(in, line);) {
     if (std::regex_search(line, m, banner)) {
-      group = m[1] == "Methods" ? std::string(m[2]) : std::string();
+      group = m[1] == kind ? std::string(m[2]) : std::string();
       continue;
     }
-    if (group.empty() || line.find("//") < line.find_first_not_of(' ')) continue;
-    if (line.rfind("  //", 0) == 0) continue;
-    if (std::regex_search(line, m, method)) groups.emplace(m[1], group);
+    const size_t first = line.find_first_not_of(' ');
+    if (group.empty() || first == std::string::npos || line.compare(first, 2, "//") == 0) continue;
+    if (std::regex_search(line, m, item)) groups.emplace(m[1], group);
   }
   return groups;
 }
 
 TEST(RootMap, EveryMethodIsDefinedInTheFolderOfItsGroup) {
-  const std::map<std::string, std::string> groups = declared_groups();
+  const std::map<std::string, std::string> groups = declared_groups("Methods");
   ASSERT_GT(groups.size(), 300u);
   const std::regex definition(R"(^[^/]*?\bGAME_ROOT::(~?[A-Za-z_0-9]+)\s*\()");
   std::smatch m;
@@ -57,25 +59,6 @@ TEST(RootMap, EveryMethodIsDefinedInTheFolderOfItsGroup) {
   EXPECT_GT(checked, 300);
 }
 
-// Field name -> the folder of the group it is declared in.
-std::map<std::string, std::string> field_groups() {
-  std::map<std::string, std::string> groups;
-  std::ifstream in(fs::path(VP_SOURCE_DIR) / "src/core/game_root.h");
-  const std::regex banner(R"(^\s*// ==== (Methods|Fields).*?(?:\(src/([a-z]+)\))? ====)");
-  const std::regex field(R"(^  [A-Za-z_:<>, 0-9]+?[\s*&]([A-Za-z_][A-Za-z_0-9]*)\s*(?:=|\{|;))");
-  std::string group;
-  std::smatch m;
-  for (std::string line; std::getline(in, line);) {
-    if (std::regex_search(line, m, banner)) {
-      group = m[1] == "Fields" ? std::string(m[2]) : std::string();
-      continue;
-    }
-    if (group.empty() || line.find('(') < line.find("//")) continue;
-    if (std::regex_search(line, m, field)) groups.emplace(m[1], group);
-  }
-  return groups;
-}
-
 std::string folder_text(const std::string& folder) {
   std::string text;
   for (const auto& entry : fs::directory_iterator(fs::path(VP_SOURCE_DIR) / "src" / folder)) {
@@ -89,7 +72,7 @@ std::string folder_text(const std::string& folder) {
 }
 
 TEST(RootMap, EveryFieldIsUsedByTheFolderOfItsGroup) {
-  const std::map<std::string, std::string> groups = field_groups();
+  const std::map<std::string, std::string> groups = declared_groups("Fields");
   ASSERT_GT(groups.size(), 250u);
   std::map<std::string, std::string> texts;
   for (const auto& [name, folder] : groups) {
