@@ -30,26 +30,30 @@ void POPUP_Settings::setup() {
   if (!r || closing()) return;
   adopt_part<UI_Box_Settings_486>(*this, "UI_box", "UI_Box_Settings_486");
   setup_modal("Btn_Settings_Close", [this] { call_kill_popup_settings(); });
+  sound_on_ = need("UI_box/BTN_SOUNDFX_ON");
+  sound_off_ = need("UI_box/BTN_SOUNDFX_OFF");
+  song_on_ = need("UI_box/BTN_SONG_ON");
+  song_off_ = need("UI_box/BTN_SONG_OFF");
   r->SOUNDFX_ON ? DISPLAY_BTN_SoundFX_ON() : DISPLAY_BTN_SoundFX_OFF();
   r->SONG_ON ? DISPLAY_BTN_SONG_ON() : DISPLAY_BTN_SONG_OFF();
   if (auto* id = need<TextField>("UI_box/App_ID_txt")) id->text(r->GLB_User_ID);
   if (auto* version = need<TextField>("UI_box/Version_txt")) version->text(r->GLB_version_setting);
-  on_tap(need("UI_box/BTN_SOUNDFX_OFF"), [this] { Play_All_Sounds_FX(); });
-  on_tap(need("UI_box/BTN_SOUNDFX_ON"), [this] { Stop_All_Sounds_FX(); });
-  on_tap(need("UI_box/BTN_SONG_OFF"), [this] { Play_Song(); });
-  on_tap(need("UI_box/BTN_SONG_ON"), [this] { Stop_Song(); });
+  on_tap(sound_off_, [this] { Play_All_Sounds_FX(); });
+  on_tap(sound_on_, [this] { Stop_All_Sounds_FX(); });
+  on_tap(song_off_, [this] { Play_Song(); });
+  on_tap(song_on_, [this] { Stop_Song(); });
   need("UI_box/Terms_info_txt");
 }
 
-void POPUP_Settings::show_pair(const char* on, const char* off, bool is_on) {
-  if (DisplayObject* b = need(std::string("UI_box/") + on)) b->visible = is_on;
-  if (DisplayObject* b = need(std::string("UI_box/") + off)) b->visible = !is_on;
+void POPUP_Settings::show_pair(DisplayObject* on, DisplayObject* off, bool is_on) {
+  if (on) on->visible = is_on;
+  if (off) off->visible = !is_on;
 }
 
-void POPUP_Settings::DISPLAY_BTN_SoundFX_ON() { show_pair("BTN_SOUNDFX_ON", "BTN_SOUNDFX_OFF", true); }
-void POPUP_Settings::DISPLAY_BTN_SoundFX_OFF() { show_pair("BTN_SOUNDFX_ON", "BTN_SOUNDFX_OFF", false); }
-void POPUP_Settings::DISPLAY_BTN_SONG_ON() { show_pair("BTN_SONG_ON", "BTN_SONG_OFF", true); }
-void POPUP_Settings::DISPLAY_BTN_SONG_OFF() { show_pair("BTN_SONG_ON", "BTN_SONG_OFF", false); }
+void POPUP_Settings::DISPLAY_BTN_SoundFX_ON() { show_pair(sound_on_, sound_off_, true); }
+void POPUP_Settings::DISPLAY_BTN_SoundFX_OFF() { show_pair(sound_on_, sound_off_, false); }
+void POPUP_Settings::DISPLAY_BTN_SONG_ON() { show_pair(song_on_, song_off_, true); }
+void POPUP_Settings::DISPLAY_BTN_SONG_OFF() { show_pair(song_on_, song_off_, false); }
 
 void POPUP_Settings::Play_All_Sounds_FX() {
   if (GAME_ROOT* r = root()) r->SOUNDFX_ON = true;

@@ -35,7 +35,12 @@ public:
   void kill_popup_settings();
 
 private:
-  void show_pair(const char* on, const char* off, bool is_on);
+  static void show_pair(DisplayObject* on, DisplayObject* off, bool is_on);
+  // The sound and song buttons, looked up once the box has its class.
+  DisplayObject* sound_on_ = nullptr;
+  DisplayObject* sound_off_ = nullptr;
+  DisplayObject* song_on_ = nullptr;
+  DisplayObject* song_off_ = nullptr;
 };
 
 // The settings box's terms text: one paragraph with the bold "Terms of Services" link.

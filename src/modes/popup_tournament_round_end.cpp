@@ -37,12 +37,11 @@ void POPUP_double_check_end_round_tourna::wire_buttons() {
       need("UI_box/BTN_continue"), [this] { call_continue_tournament(); }, Feedback::Bounce);
 }
 
-void POPUP_tournament_out_of_credit::wire_buttons() {
+void TournamentRoundEndScreen::quit_on_ok() {
   on_tap(
       need("UI_box/btn_ok"), [this] { call_quit_tournament(); }, Feedback::Bounce);
 }
 
-void POPUP_tournament_round_time_up::wire_buttons() {
-  on_tap(
-      need("UI_box/btn_ok"), [this] { call_quit_tournament(); }, Feedback::Bounce);
-}
+void POPUP_tournament_out_of_credit::wire_buttons() { quit_on_ok(); }
+
+void POPUP_tournament_round_time_up::wire_buttons() { quit_on_ok(); }

@@ -18,6 +18,7 @@ protected:
   explicit TournamentRoundEndScreen(std::string class_name) : Screen(class_name, class_name) {}
   virtual void wire_buttons() = 0;
   void call_quit_tournament();
+  void quit_on_ok();  // the box's OK button ends the round
   void on_closing() override;
   void on_closed() override;
 };

@@ -18,7 +18,11 @@ void set_text(TextField* field, const std::string& text) {
 TournamentPayScreen::TournamentPayScreen(std::string class_name, bool first_round_free)
     : Screen(class_name, class_name), first_round_free_(first_round_free) {
   figure_ = need("girl_character");
+  pay_button_ = need("UI_box/BTN_pay");
+  close_button_ = need("UI_box/Btn_close_ok");
 }
+
+void TournamentPayScreen::on_closed() { figure_ = pay_button_ = close_button_ = nullptr; }
 
 void TournamentPayScreen::lay_out_figure() {
   if (figure_) {
@@ -76,9 +80,9 @@ void POPUP_Tournament_round_pre_screen::setup() {
   set_text(need<TextField>("UI_box/tf_price_round_txt"),
            tournament::round_price_text(r->GLB_ROUND_AMOUNT_TOURNAMENT, r->GLB_PRICING_ROUND_TOURNAMENT));
   on_tap(
-      need("UI_box/Btn_close_ok"), [this] { kill(); }, Feedback::Bounce);
+      close_button_, [this] { kill(); }, Feedback::Bounce);
   on_tap(
-      need("UI_box/BTN_pay"), [this] { Call_Pay_joker(); }, Feedback::Bounce);
+      pay_button_, [this] { Call_Pay_joker(); }, Feedback::Bounce);
 }
 
 void POPUP_Round_tournament_complete::setup() {
@@ -96,8 +100,8 @@ void POPUP_Round_tournament_complete::setup() {
            tournament::round_price_text(r->GLB_ROUND_AMOUNT_TOURNAMENT, r->GLB_PRICING_ROUND_TOURNAMENT));
   if (box) slide_box_in(-box->height() / 2, 1);
   on_tap(
-      need("UI_box/Btn_close_ok"), [this] { call_kill(); }, Feedback::Bounce);
-  DisplayObject* pay = need("UI_box/BTN_pay");
+      close_button_, [this] { call_kill(); }, Feedback::Bounce);
+  DisplayObject* pay = pay_button_;
   const double rest = pay ? pay->scaleX : 1;
   on_tap(pay, [this, pay, rest] {
     press_feedback(pay, rest, rest, 0.5, 0.3);

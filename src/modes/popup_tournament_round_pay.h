@@ -21,7 +21,11 @@ protected:
   void lay_out_figure();
   void slide_box_in(double from_y, double seconds);
   void on_closing() override;
-  void on_closed() override { figure_ = nullptr; }  // the close removed it
+  void on_closed() override;  // the close removed the parts
+
+  // The box's buttons, looked up with the art.
+  DisplayObject* pay_button_ = nullptr;    // "UI_box/BTN_pay"
+  DisplayObject* close_button_ = nullptr;  // "UI_box/Btn_close_ok"
 
 private:
   bool first_round_free_;

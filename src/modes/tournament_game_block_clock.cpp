@@ -16,6 +16,7 @@ constexpr double blink_seconds = 0.5;
 
 Tournament_game_block_clock::Tournament_game_block_clock() {
   services().symbols.build_into(*this, "Tournament_game_block_clock");
+  timer_txt_ = need_part<TextField>(*this, class_name(), "timer_txt");
 }
 
 GAME_ROOT* Tournament_game_block_clock::root() const {
@@ -41,7 +42,7 @@ void Tournament_game_block_clock::next_step(double seconds) {
 void Tournament_game_block_clock::REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {
   GAME_ROOT* r = root();
   if (!r || killed_) return;
-  auto* timer = need_part<TextField>(*this, class_name(), "timer_txt");
+  TextField* timer = timer_txt_;
   const Date now;
   const Date end(r->GLB_DATE_TOURNAMENT_ROUND_START.getTime() + r->GLB_TIME_LIMIT_ROUND_TOURNAMENT * 60000.0);
   if (!r->GLB_END_OF_ROUND_TOURNAMENT && timer) timer->text(r->getmin_sec_BetweenDates(now, end));

@@ -8,6 +8,7 @@
 #include "table/pay_table_clock.h"
 
 class GAME_ROOT;
+class TextField;
 
 class Tournament_game_block_clock : public MovieClip, public PayTableClock {
 public:
@@ -23,4 +24,5 @@ private:
   void next_step(double seconds);
   int32_t ticks_ = 0;
   bool killed_ = false;
+  TextField* timer_txt_ = nullptr;  // written every second, looked up with the art
 };

@@ -19,16 +19,20 @@ GAME_ROOT* Tournament_gameplay_menu::root() const {
 }
 
 void Tournament_gameplay_menu::write(const std::string& child, const std::string& text) {
-  if (auto* field = dynamic_cast<TextField*>(getChildByName(child))) field->text(text);
+  if (auto* field = need_part<TextField>(*this, class_name(), child)) field->text(text);
 }
 
 void Tournament_gameplay_menu::setup() {
   GAME_ROOT* r = root();
   if (!r) return;
+  timer_txt_ = need_part<TextField>(*this, class_name(), "timer_txt");
+  for (size_t i = 0; i < player_txt_.size(); ++i)
+    player_txt_[i] = need_part<TextField>(*this, class_name(), "tf_player" + std::to_string(i + 1) + "_txt");
+  enter_button_ = need_part(*this, class_name(), "BTN_ENTER_TOURNAMENT");
   Get_Top3ranking();
   write("Prize_txt", r->Number_formatter(r->GLB_TOURNAMENT_PRIZE_POOL, 0, 1));
-  for (const char* name : {"BTN_ENTER_TOURNAMENT", "BTN_NO_INTERNET_TOURNA"})
-    if (DisplayObject* piece = getChildByName(name)) piece->visible = false;
+  if (enter_button_) enter_button_->visible = false;
+  if (DisplayObject* cover = need_part(*this, class_name(), "BTN_NO_INTERNET_TOURNA")) cover->visible = false;
   REFRESH_COUNT_DOWN_TOURNAMENT_GAME();
   UPDATE_GAUGE_POSING();
 }
@@ -40,8 +44,8 @@ void Tournament_gameplay_menu::Get_Top3ranking() {
   if (rows.size() > 3) rows.resize(3);
   r->GLB_TMP_Array_LEADERBOARD_TOP3 = rows;
   r->sort_generated_players();
-  for (size_t i = 0; i < 3; ++i)
-    write("tf_player" + std::to_string(i + 1) + "_txt", i < rows.size() ? rows[i].Player_name : "");
+  for (size_t i = 0; i < player_txt_.size(); ++i)
+    if (TextField* field = player_txt_[i]) field->text(i < rows.size() ? rows[i].Player_name : "");
 }
 
 void Tournament_gameplay_menu::REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {
@@ -50,11 +54,11 @@ void Tournament_gameplay_menu::REFRESH_COUNT_DOWN_TOURNAMENT_GAME() {
   services().scheduler.cancel_calls(static_cast<const DisplayObject*>(this), COUNTDOWN);
   const Date now;
   const Date end(r->GLB_DATE_START_TOURNAMENT.getTime() + r->GLB_TOURNAMENT_DURATION * 1000.0);
-  write("timer_txt", r->GET_Day_Hours_Min_Sec_BetweenDates(now, end));
+  if (timer_txt_) timer_txt_->text(r->GET_Day_Hours_Min_Sec_BetweenDates(now, end));
   if (now.getTime() > end.getTime()) {
-    write("timer_txt", "00:00:00");
+    if (timer_txt_) timer_txt_->text("00:00:00");
     place_gauge(0);  // the time is over: empty
-    if (DisplayObject* enter = need_part(*this, class_name(), "BTN_ENTER_TOURNAMENT")) enter->visible = true;
+    if (enter_button_) enter_button_->visible = true;
     return;
   }
   UPDATE_GAUGE_POSING();
@@ -69,10 +73,19 @@ void Tournament_gameplay_menu::UPDATE_GAUGE_POSING() {
 
 // The share still to run, 0..1: the bar stands at the mask's x when empty (not at 0) and at its
 // right edge when full.
+// Looked up at its first use, kept once found: the menu may give the gauge its class after the
+// card's art is built.
+RIZUZOR_gauge_tournament_date* Tournament_gameplay_menu::date_gauge() {
+  if (!date_gauge_) {
+    date_gauge_ = need_part<RIZUZOR_gauge_tournament_date>(*this, class_name(), "gauge_date_tournament");
+    date_mask_ = date_gauge_ ? need_part(*date_gauge_, class_name(), "Mask") : nullptr;
+  }
+  return date_gauge_;
+}
+
 void Tournament_gameplay_menu::place_gauge(double left) {
-  auto* gauge = need_part<RIZUZOR_gauge_tournament_date>(*this, class_name(), "gauge_date_tournament");
-  const DisplayObject* mask = gauge ? need_part(*gauge, class_name(), "Mask") : nullptr;
-  if (mask) gauge->move_bar(mask->x + left * mask->width());
+  RIZUZOR_gauge_tournament_date* gauge = date_gauge();
+  if (gauge && date_mask_) gauge->move_bar(date_mask_->x + left * date_mask_->width());
 }
 
 void Tournament_gameplay_menu::KILL_TIMER_TOURNAMENT_CARD() {

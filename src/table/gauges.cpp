@@ -6,9 +6,11 @@
 #include "platform/services.h"
 #include "platform/text.h"
 
-RizuzorGauge::RizuzorGauge(std::string class_name, std::string bar, std::string mask)
-    : class_name_(std::move(class_name)), bar_name_(std::move(bar)), mask_name_(std::move(mask)) {
+RizuzorGauge::RizuzorGauge(std::string class_name, const std::string& bar, const std::string& mask)
+    : class_name_(std::move(class_name)) {
   if (services().symbols.has(class_name_)) services().symbols.build_into(*this, class_name_);
+  bar_ = need_part(*this, class_name_, bar);
+  mask_ = need_part(*this, class_name_, mask);
 }
 
 void RizuzorGauge::setup() {

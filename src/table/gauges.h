@@ -19,14 +19,14 @@ public:
   virtual void UPDATE_GAUGE_POSING() = 0;
 
 protected:
-  RizuzorGauge(std::string class_name, std::string bar, std::string mask);
+  RizuzorGauge(std::string class_name, const std::string& bar, const std::string& mask);
   // Before the first update: hides what only a full gauge shows, outlines texts.
   virtual void prepare() {}
 
   // The root the gauge shows values of: up its parents, else the running root.
   GAME_ROOT* root() const;
-  DisplayObject* bar() const { return need_part(*this, class_name_, bar_name_); }
-  DisplayObject* mask() const { return need_part(*this, class_name_, mask_name_); }
+  DisplayObject* bar() const { return bar_; }
+  DisplayObject* mask() const { return mask_; }
   // Clips the bar to the mask's rectangle, wherever the bar now stands; the mask is not drawn.
   void apply_mask();
   // The bar at mask x + content x mask width / capacity (nothing moves without a capacity).
@@ -38,7 +38,9 @@ protected:
   void write(const std::string& field, const std::string& text);
 
 private:
-  std::string class_name_, bar_name_, mask_name_;
+  std::string class_name_;
+  DisplayObject* bar_ = nullptr;  // the bar and its mask, looked up with the art
+  DisplayObject* mask_ = nullptr;
 };
 
 // The bar's star gauge (GAUGE_STAR_AMOUNT): stars toward the next level.
