@@ -22,7 +22,7 @@ void glowball_energy::setup() {
     const double s = Math_random();
     const double delay = Math_random() * 0.5;
     const double rise_to = -60 - Math_random() * 30;  // in (-90, -60]
-    balls_.push_back({s > 0.8 ? 1.0 : s, timeline.start_after(delay), rise_to});
+    balls_.push_back({s > 0.8 ? 1.0 : s, timeline.start_after(delay), rise_to, false});
     last_start = std::max(last_start, balls_.back().start_ms);
   }
   // The effect leaves when its last ball has risen.
@@ -33,18 +33,27 @@ void glowball_energy::setup() {
   if (Stage* stage = this->stage()) stage->defer_building(weak_self);
 }
 
-// The balls still in flight, each where it would be had it been built at the start.
+// The balls still in flight, each where it would be had it been built at the start. In a
+// frame, a ball whose whole course lies under an opaque screen waits for a later look.
 void glowball_energy::build_deferred() {
-  if (built_) return;
-  built_ = true;
   Scheduler& timeline = services().scheduler;
   const double now = timeline.now_ms();
+  Stage* on = stage();
+  const Rect art = services().symbols.bounds_of("globall_sprite");
+  bool waiting = false;
   for (int i = 0; i < static_cast<int>(balls_.size()); ++i) {
-    const Ball& b = balls_[i];
-    if (b.start_ms + rise_seconds * 1000 <= now) continue;  // risen and gone
+    Ball& b = balls_[i];
+    if (b.built || b.start_ms + rise_seconds * 1000 <= now) continue;  // built, or risen and gone
+    const double x = -100 + 10 * i;
+    const Rect course{x + art.x, b.rise_to + art.y, art.width, art.height - b.rise_to};
+    if (on && !on->shows(*this, course)) {
+      waiting = true;
+      continue;
+    }
+    b.built = true;
     std::shared_ptr<MovieClip> ball = services().symbols.create("globall_sprite");
     ball->name = "fball" + std::to_string(i);
-    ball->x = -100 + 10 * i;
+    ball->x = x;
     ball->y = 0;
     ball->alpha = 0;
     ball->mouseEnabled = false;
@@ -55,5 +64,6 @@ void glowball_energy::build_deferred() {
       if (auto done = weak_ball.lock()) done->remove_from_parent();
     });
   }
+  if (waiting) on->defer_building(weak_from_this());
   timeline.sample_now();
 }

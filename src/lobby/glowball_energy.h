@@ -5,7 +5,9 @@
 //
 // The balls' draws and times are fixed when the effect starts, but the balls themselves are
 // built only once something looks at the stage (a frame, a script's query): a glow that nobody
-// sees costs its draws and one timed end, not twenty objects and forty tweens a second.
+// sees costs its draws and one timed end, not twenty objects and forty tweens a second. In
+// the window, the balls that would rise wholly under an opaque screen (the tournament lobby
+// over the menu) are built only once they would show.
 #include <string_view>
 #include <vector>
 
@@ -29,8 +31,8 @@ private:
     double alpha;     // the alpha it fades in to
     double start_ms;  // on the timeline: when it fades in and starts to rise
     double rise_to;   // its last y
+    bool built;
   };
   static constexpr double fade_seconds = 0.01, rise_seconds = 0.5;
   std::vector<Ball> balls_;
-  bool built_ = false;
 };

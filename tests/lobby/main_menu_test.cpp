@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "lobby/glowball_energy.h"
 #include "lobby_fixture.h"
+#include "platform/stage.h"
 #include "table/bottom_hud_actionphase.h"
 
 namespace {
@@ -142,6 +144,46 @@ TEST_F(MainMenuTest, GlowRisesJustAboveTheMenuEverySecondAndTakesNoTaps) {
   advance(3000);
   EXPECT_GE(count_named("glow_energy"), 1);
   EXPECT_LE(count_named("glow_energy"), 2);  // each one removes itself within a second
+}
+
+// Two glows drawn alike: one built at once, one whose balls a frame found covered. Once they
+// show, the late balls stand where the early ones do, as if they had risen all along.
+TEST_F(MainMenuTest, GlowBallsUnderAnOpaqueScreenWaitAndResumeAsIfTheyHadRun) {
+  Stage& stage = *services().stage;
+  auto make_glow = [&] {
+    services().random.seed(11);
+    auto glow = std::make_shared<glowball_energy>();
+    root->addChild(glow);
+    setup_queue().drain();
+    return glow;
+  };
+  auto seen = make_glow(), covered = make_glow();
+  advance(120);  // some balls in flight
+  const Stage::CoverTest left_half_covered = [&](const DisplayObject& object, const Rect& area) {
+    return &object == covered.get() && area.right() <= 0;
+  };
+  stage.look_closely(left_half_covered);
+  EXPECT_GT(seen->numChildren(), covered->numChildren());
+  EXPECT_GT(covered->numChildren(), 0);
+  for (int i = 0; i < covered->numChildren(); ++i)
+    EXPECT_GT(covered->getChildAt(i)->x + 20, 0) << covered->getChildAt(i)->name;  // balls are 40 wide
+  advance(250);
+  stage.look_closely(left_half_covered);  // still covered: still waiting
+  const int while_covered = covered->numChildren();
+  stage.look_closely();
+  EXPECT_GT(covered->numChildren(), while_covered);
+  ASSERT_EQ(covered->numChildren(), seen->numChildren());
+  for (int i = 0; i < seen->numChildren(); ++i) {
+    const DisplayObject* a = seen->getChildAt(i);
+    const DisplayObject* b = covered->getChildByName(a->name);
+    ASSERT_NE(b, nullptr) << a->name;
+    EXPECT_DOUBLE_EQ(b->x, a->x) << a->name;
+    EXPECT_DOUBLE_EQ(b->y, a->y) << a->name;
+    EXPECT_DOUBLE_EQ(b->alpha, a->alpha) << a->name;
+  }
+  advance(1200);  // both remove themselves
+  EXPECT_EQ(seen->parent(), nullptr);
+  EXPECT_EQ(covered->parent(), nullptr);
 }
 
 TEST_F(MainMenuTest, ClaimBadgeFollowsTheUnlockListAndTheClassicsEntryHidesIt) {

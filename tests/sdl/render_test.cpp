@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "../support/scene.h"
+#include "platform/sdl/presentation.h"
 #include "platform/sdl/tessellate.h"
 #include "platform/services.h"
 #include "platform/text.h"
@@ -371,6 +372,36 @@ TEST(Tessellate, StrokesAreAsWideAsTheLine) {
 namespace {
 
 // A modal backdrop: a black sheet the size of the stage at alpha 0.6 dims what lies beneath.
+// What a frame loop asks before building an effect: whether its area lies wholly under the
+// opaque part of a picture drawn above it (a box with rounded corners covers all but them).
+TEST_F(RenderTest, AreaHiddenOnlyWhollyUnderAnOpaquePictureAbove) {
+  write(dir_ / "art" / "box.svg", R"(<svg xmlns="http://www.w3.org/2000/svg" width="100" height="60">)"
+                                  R"(<rect width="100" height="60" rx="12" fill="#802020"/></svg>)");
+  auto effect = add<Sprite>(*stage_, 10, 0);
+  auto screen = add<Sprite>(*stage_, 0, 0);
+  picture(*screen, "box.svg", 50, 40, 100, 60);
+  const Presentation p = fit_stage(240, 140, 240, 140);
+  OffscreenRenderer r(240, 140);
+  ASSERT_TRUE(r.ok());
+  struct Case {
+    const char* what;
+    Rect area;  // in the effect's units: 10 to the left of the stage's
+    bool hidden;
+  };
+  for (const Case& c : {Case{"inside", {50, 45, 70, 40}, true}, Case{"in a rounded corner", {41, 41, 8, 8}, false},
+                        Case{"across the right edge", {130, 50, 20, 10}, false},
+                        Case{"beside the box", {0, 0, 20, 20}, false}, Case{"off the stage", {300, 0, 10, 10}, true}}) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(r.hidden_under(*effect, c.area, p), c.hidden);
+  }
+  const Rect inside{50, 45, 70, 40};
+  screen->alpha = 0.5;  // the box lets it through
+  EXPECT_FALSE(r.hidden_under(*effect, inside, p));
+  screen->alpha = 1;
+  stage_->setChildIndex(effect.get(), 1);  // drawn over the box
+  EXPECT_FALSE(r.hidden_under(*effect, inside, p));
+}
+
 TEST_F(RenderTest, StageSizedTranslucentSheetDimsWhatLiesBeneath) {
   stage_->resize(1136, 640);
   auto white = add<Shape>(*stage_, 0, 0);

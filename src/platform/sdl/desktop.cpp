@@ -293,15 +293,19 @@ private:
     return fit_stage(s_.stage->stageWidth(), s_.stage->stageHeight(), w, h);
   }
 
-  // A frame that would repeat the one on screen is not drawn (unless the window lost it).
+  // A frame that would repeat the one on screen is not drawn (unless the window lost it); the
+  // frames are paced all the same, so a tween that changes nothing seen does not spin the loop.
+  // Effects that put off building leave what would lie under an opaque screen for later.
   void draw(double t) {
     Presentation p = presentation();
     redraw_ = false;
+    last_frame_ = t;
     if (w_.ensure_back()) {
       new_renderer();
       force_ = true;
     }
-    s_.stage->look_closely();
+    s_.stage->look_closely(
+        [&](const DisplayObject& object, const Rect& area) { return tree_->hidden_under(object, area, p); });
     if (!force_ && !tree_->needs_draw(*s_.stage, p, margin_colour)) {
       s_.stage->dirty = false;
       return;
@@ -311,7 +315,6 @@ private:
     tree_->draw_stage(*s_.stage, margin_colour, p);
     tree_->end_frame();
     w_.present(tree_->last_damage());
-    last_frame_ = t;
     if (!first_drawn_) {
       first_drawn_ = true;
       std::fprintf(stderr, "desktop: first frame drawn %.0f ms after the start\n", ms_since_process_start());

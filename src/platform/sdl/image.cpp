@@ -35,11 +35,58 @@ void measure(Image& image) {
   image.opaque = opaque;
 }
 
+// Grows rows out from the centre row, each narrowing the span of columns opaque in every
+// row so far, and keeps the largest rectangle met on the way.
+SDL_Rect find_solid(const SDL_Surface* s) {
+  const int cx = s->w / 2, cy = s->h / 2;
+  auto opaque = [s](int x, int y) {
+    const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+    return (row[x] >> 24) == 0xFF;
+  };
+  // The opaque run through the centre column on row y, narrowed to [lo, hi]; false when none.
+  auto run = [&](int y, int& lo, int& hi) {
+    if (!opaque(cx, y)) return false;
+    int l = cx, r = cx;
+    while (l > lo && opaque(l - 1, y)) --l;
+    while (r < hi && opaque(r + 1, y)) ++r;
+    lo = l;
+    hi = r;
+    return true;
+  };
+  SDL_Rect best{0, 0, 0, 0};
+  if (s->w <= 0 || s->h <= 0) return best;
+  int lo = 0, hi = s->w - 1;
+  if (!run(cy, lo, hi)) return best;
+  int top = cy, bottom = cy;
+  bool up = true, down = true;
+  auto consider = [&] {
+    const long long area = static_cast<long long>(hi - lo + 1) * (bottom - top + 1);
+    if (area > static_cast<long long>(best.w) * best.h) best = {lo, top, hi - lo + 1, bottom - top + 1};
+  };
+  consider();
+  while (up || down) {
+    if (up) up = top > 0 && run(top - 1, lo, hi) && (--top, true);
+    if (down) down = bottom < s->h - 1 && run(bottom + 1, lo, hi) && (++bottom, true);
+    consider();
+  }
+  return best;
+}
+
 uint8_t clamp_channel(double v) { return static_cast<uint8_t>(std::clamp(std::floor(v + 0.5), 0.0, 255.0)); }
 }  // namespace
 
 Image::~Image() {
   if (surface) SDL_FreeSurface(surface);
+}
+
+const SDL_Rect& solid_area(Image& image) {
+  if (!image.solid_known && image.surface) {
+    SDL_LockSurface(image.surface);
+    image.solid = find_solid(image.surface);
+    SDL_UnlockSurface(image.surface);
+  }
+  image.solid_known = true;
+  return image.solid;
 }
 
 ImagePtr make_image(SDL_Surface* surface, bool white) {

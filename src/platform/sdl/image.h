@@ -17,6 +17,10 @@ struct Image {
   int pad = 0;                // transparent border (pixels) around the picture, for smooth edges
   SDL_Rect trim{0, 0, 0, 0};  // the pixels that are not fully transparent (empty: none)
   bool opaque = false;        // every pixel inside `trim` is fully opaque
+  // A rectangle of fully opaque pixels about the centre (a box with rounded corners: all but
+  // the corners), found when first asked for; empty when the centre lets anything through.
+  SDL_Rect solid{0, 0, 0, 0};
+  bool solid_known = false;
   Image() = default;
   Image(const Image&) = delete;
   Image& operator=(const Image&) = delete;
@@ -28,6 +32,8 @@ using ImagePtr = std::shared_ptr<Image>;
 
 // Takes ownership of `surface` (converted to ARGB8888 when needed); null for a null surface.
 ImagePtr make_image(SDL_Surface* surface, bool white = false);
+// The image's `solid` rectangle, found on the first call.
+const SDL_Rect& solid_area(Image& image);
 // A copy with a transparent border of `pad` pixels: filtered edges of rotated pictures then
 // fade out instead of ending in a hard, jagged line. Takes ownership of `surface`.
 SDL_Surface* with_border(SDL_Surface* surface, int pad);

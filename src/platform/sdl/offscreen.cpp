@@ -89,6 +89,10 @@ void OffscreenRenderer::draw(Stage& stage, uint32_t background, const Presentati
   SDL_RenderFlush(impl_->renderer);
 }
 
+bool OffscreenRenderer::hidden_under(const DisplayObject& object, const Rect& area, const Presentation& p) {
+  return ok() && impl_->tree->hidden_under(object, area, p);
+}
+
 void OffscreenRenderer::set_subtree_caching(bool on) {
   if (ok()) impl_->tree->set_subtree_caching(on);
 }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/geometry.h"
+
 class Bitmap;
 class DisplayObject;
 class Stage;
@@ -58,6 +60,9 @@ public:
   // The stage as the window shows it: through `p`, margins included.
   void draw(Stage& stage, uint32_t background, const Presentation& p);
   void set_subtree_caching(bool on);
+  // Whether `area` of an object on the stage shown through `p` lies wholly under opaque
+  // pictures drawn above it (what a frame loop's look asks).
+  bool hidden_under(const DisplayObject& object, const Rect& area, const Presentation& p);
   // Off: what lies under an opaque picture that hides the whole view is drawn all the same.
   void set_hidden_culling(bool on);
   // Pictures are blended straight into the frame's pixels rather than copied by SDL's

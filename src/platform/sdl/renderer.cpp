@@ -319,16 +319,60 @@ bool TreeRenderer::hides_view(const DisplayObject& object, const State& parent, 
     if (r.x > view.x - 1 || r.y > view.y - 1 || r.right() < view.x + view.w + 1 || r.bottom() < view.y + view.h + 1)
       return false;
     ImagePtr image = art_image(bitmap->art, dest.width * s.m.a, dest.height * s.m.d);
-    if (!image || !image->opaque) return false;
-    const int pad = image->pad;
-    return image->trim.x <= pad && image->trim.y <= pad && image->trim.w >= image->w() - 2 * pad &&
-           image->trim.h >= image->h() - 2 * pad;
+    if (!image) return false;
+    // Within the picture, the opaque rectangle (all of it, or a box but its rounded corners).
+    const int pad = image->pad, content_w = image->w() - 2 * pad, content_h = image->h() - 2 * pad;
+    const SDL_Rect& solid = solid_area(*image);
+    if (content_w <= 0 || content_h <= 0 || solid.w <= 0 || solid.h <= 0) return false;
+    const double kx = r.width / content_w, ky = r.height / content_h;
+    const Rect opaque{r.x + (solid.x - pad) * kx, r.y + (solid.y - pad) * ky, solid.w * kx, solid.h * ky};
+    return opaque.x <= view.x - 1 && opaque.y <= view.y - 1 && opaque.right() >= view.x + view.w + 1 &&
+           opaque.bottom() >= view.y + view.h + 1;
   }
   const auto* sprite = dynamic_cast<const Sprite*>(&object);
   if (!sprite || depth >= 3) return false;
   const auto& children = sprite->children();
   for (size_t i = children.size(); i-- > 0;)
     if (children[i] && hides_view(*children[i], s, view, depth + 1)) return true;
+  return false;
+}
+
+bool TreeRenderer::hidden_under(const DisplayObject& object, const Rect& area, const Presentation& p) {
+  if (!culling_) return false;
+  std::vector<const DisplayObject*> chain;  // the object first, the stage last
+  for (const DisplayObject* o = &object; o; o = o->parent()) chain.push_back(o);
+  if (!dynamic_cast<const Stage*>(chain.back())) return false;
+  SDL_GetRendererOutputSize(renderer_, &target_w_, &target_h_);
+  State root;
+  if (!presented_root(p, root)) return true;  // nothing of the stage is on the target
+  // Each link's state, as drawing reaches it; covers are checked with their parent's.
+  std::vector<State> states(chain.size());
+  State s = root;
+  for (size_t i = chain.size(); i-- > 0;) {
+    const DisplayObject& o = *chain[i];
+    s.m = s.m * o.local_matrix();
+    ColorTransform own = o.colorTransform;
+    own.alphaMultiplier *= std::clamp(std::isfinite(o.alpha) ? o.alpha : 0.0, 0.0, 1.0);
+    s.ct = compose_color(s.ct, own);
+    states[i] = s;
+  }
+  if (!finite_matrix(states[0].m)) return false;
+  const Rect d = states[0].m.apply(area);
+  SDL_Rect view{static_cast<int>(std::floor(std::clamp(d.x, -1e7, 1e7))),
+                static_cast<int>(std::floor(std::clamp(d.y, -1e7, 1e7))), 0, 0};
+  view.w = static_cast<int>(std::ceil(std::clamp(d.right(), -1e7, 1e7))) - view.x;
+  view.h = static_cast<int>(std::ceil(std::clamp(d.bottom(), -1e7, 1e7))) - view.y;
+  SDL_Rect shown;
+  if (!SDL_IntersectRect(&view, &*root.clip, &shown)) return true;  // off the target
+  for (size_t i = 0; i + 1 < chain.size(); ++i) {
+    const auto* parent = dynamic_cast<const Sprite*>(chain[i + 1]);
+    if (!parent) continue;
+    const auto& children = parent->children();
+    size_t at = 0;
+    while (at < children.size() && children[at].get() != chain[i]) ++at;
+    for (size_t j = at + 1; j < children.size(); ++j)
+      if (children[j] && hides_view(*children[j], states[i + 1], shown, 0)) return true;
+  }
   return false;
 }
 

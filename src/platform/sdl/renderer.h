@@ -52,6 +52,9 @@ public:
   void set_subtree_caching(bool on) { caching_ = on; }
   // What lies under an opaque full-view picture is not drawn (on by default).
   void set_hidden_culling(bool on) { culling_ = on; }
+  // True when `area` (in the object's own coordinates) of an object on the stage shown through
+  // `p` lies wholly under opaque pictures drawn above the object, or off the target.
+  bool hidden_under(const DisplayObject& object, const Rect& area, const Presentation& p);
   // Pictures blended straight into the frame in memory, when there is one (on by default).
   void set_direct_blending(bool on) { direct_ = on; }
   using Stats = RenderStats;
