@@ -52,11 +52,18 @@ void ParticleEmitter::play_from_random_frame(MovieClip& clip, int below) {
   if (clip.totalFrames() > 1) clip.gotoAndPlay(std::min(frame, clip.totalFrames()));
 }
 
-bool ParticleEmitter::build_when_seen() {
-  Stage* on = stage();
-  if (!on) return false;
-  on->defer_building(weak_from_this());
-  return true;
+void ParticleEmitter::build_when_seen() {
+  if (Stage* on = stage())
+    on->defer_building(weak_from_this());
+  else
+    build_particles();
+}
+
+// Outside the timeline's run, where every tween due has started: the new ones are applied now.
+void ParticleEmitter::build_deferred() {
+  if (!parent()) return;
+  build_particles();
+  services().scheduler.sample_now();
 }
 
 GAME_ROOT* ParticleEmitter::game() const {

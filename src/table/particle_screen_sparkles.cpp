@@ -40,7 +40,7 @@ void ScreenSparkles::make_particles() {
   // The effect goes with its last piece.
   timeline.delayed_call(last, while_on_tree<ScreenSparkles>([](ScreenSparkles& me) { me.finish(); }),
                         std::weak_ptr<void>(self()));
-  if (!build_when_seen()) build_deferred();
+  build_when_seen();
 }
 
 int ScreenSparkles::finished_particles() const {
@@ -49,13 +49,12 @@ int ScreenSparkles::finished_particles() const {
       std::count_if(pieces_.begin(), pieces_.end(), [now](const Piece& p) { return p.end_ms <= now; }));
 }
 
-void ScreenSparkles::build_deferred() {
-  if (built_ || !parent()) return;
+void ScreenSparkles::build_particles() {
+  if (built_) return;
   built_ = true;
   const double now = services().scheduler.now_ms();
   for (int i = 0; i < static_cast<int>(pieces_.size()); ++i)
     if (pieces_[i].end_ms > now) build_piece(i);
-  services().scheduler.sample_now();
 }
 
 // The piece as made when the effect started: its animation and both tweens count from then.

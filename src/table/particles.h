@@ -25,6 +25,9 @@ public:
 
   int particle_count() const { return count_; }
   virtual int finished_particles() const { return done_; }
+  // Builds the particles put off until something looks (see build_when_seen), each as it is
+  // by now.
+  void build_deferred() final;
 
 protected:
   // Makes every particle (the sparkle ball: starts its flight and its trail).
@@ -45,9 +48,11 @@ protected:
 
   // Effects whose particles nothing needs before they are seen keep their draws and times and
   // build the particles only once something looks at the stage (a frame, a script's query):
-  // this registers the effect for that and is true; false when it is on no stage, and then
-  // it builds them at once.
-  bool build_when_seen();
+  // this registers the effect for that, or builds them at once when it is on no stage.
+  void build_when_seen();
+  // Builds the particles put off, as made when they were drawn; once built, the effect builds
+  // later particles as it makes them.
+  virtual void build_particles() {}
 
   double device_ratio() const;
   double stage_width() const;
@@ -141,10 +146,10 @@ protected:
 class ScreenSparkles : public ParticleEmitter {
 public:
   int finished_particles() const override;
-  void build_deferred() override;
 
 protected:
   void make_particles() override;
+  void build_particles() override;
   virtual int count() const = 0;
   virtual double top() const = 0;  // the band the sparkles are drawn in
   virtual double bottom() const = 0;
@@ -267,7 +272,6 @@ public:
   Sparkleball_From_To();
   ~Sparkleball_From_To() override;
   std::string class_name() const override { return "Sparkleball_From_To"; }
-  void build_deferred() override;
 
   int32_t EndX = 0;
   int32_t EndY = 0;
@@ -279,6 +283,7 @@ public:
 
 protected:
   void make_particles() override;
+  void build_particles() override;
   void stop() override;
 
 private:

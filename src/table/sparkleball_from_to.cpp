@@ -33,7 +33,7 @@ void Sparkleball_From_To::make_particles() {
   limit_ = trail_limit;
   made_ = 0;
   built_ = false;
-  if (!build_when_seen()) build_deferred();
+  build_when_seen();
   tween(self(), flight_seconds, {.x = double(EndX)}, Ease::QuadOut);
   tween(self(), flight_seconds, {.y = double(EndY)}, Ease::QuadOut, 0,
         while_on_tree<Sparkleball_From_To>([](Sparkleball_From_To& me) { me.end_of_flight(); }));
@@ -41,8 +41,8 @@ void Sparkleball_From_To::make_particles() {
 }
 
 // The ball's artwork, playing since the ball was made, and the trail particles still in flight.
-void Sparkleball_From_To::build_deferred() {
-  if (built_ || !parent()) return;
+void Sparkleball_From_To::build_particles() {
+  if (built_) return;
   built_ = true;
   if (services().symbols.has(ball_symbol)) {
     auto art = services().symbols.create(ball_symbol);
@@ -52,7 +52,6 @@ void Sparkleball_From_To::build_deferred() {
     addChildAt(art, 0);
   }
   for (const TrailParticle& particle : trail_) dress(particle);
-  services().scheduler.sample_now();
 }
 
 void Sparkleball_From_To::make_trail_particle() {

@@ -307,6 +307,22 @@ TEST_F(Particles, ScreenEffectsDrawInsideTheirBands) {
   expect_all_gone();
 }
 
+// Off the stage nothing will look, so an effect there builds its particles at once.
+TEST_F(Particles, EffectsOffTheStageBuildTheirParticlesAtOnce) {
+  auto holder = std::make_shared<Sprite>();
+  auto powder = std::make_shared<Particle_delicious_powder>();
+  auto ball = std::make_shared<Sparkleball_From_To>();
+  holder->addChild(powder);
+  holder->addChild(ball);
+  setup_queue().drain();
+  EXPECT_EQ(powder->numChildren(), 30);
+  EXPECT_EQ(ball->numChildren(), 1);  // its artwork
+  auto* trail = dynamic_cast<MovieClip*>(holder->getChildAt(2));
+  ASSERT_NE(trail, nullptr);
+  EXPECT_GT(trail->numChildren(), 0);
+  EXPECT_TRUE(services().scheduler.is_tweening(trail));
+}
+
 // Everything a frame or a script could see of an object and of what lies in it, exactly.
 std::string seen(const DisplayObject& o) {
   std::ostringstream out;
