@@ -63,14 +63,16 @@ void popup_app_presentation_slides::setup() {
   layout_backdrop(0.6);
   adopt_part<popup_term_service_FTUX_613>(*this, "popup_term_service_FTUX", "popup_term_service_FTUX_613");
   adopt_part<popup_ads_notice_615>(*this, "popup_ads_consent_FTUX", "popup_ads_notice_615");
+  DisplayObject* terms = need("popup_term_service_FTUX");
+  DisplayObject* consent = need("popup_ads_consent_FTUX");
   const Rect st = stage_rect();
-  for (const char* name : {"popup_term_service_FTUX", "popup_ads_consent_FTUX"})
-    if (DisplayObject* box = getChildByName(name)) {
+  for (DisplayObject* box : {terms, consent})
+    if (box) {
       box->x = st.x + st.width / 2;
       box->y = st.y + st.height / 2;
     }
-  if (DisplayObject* terms = need_part(*this, class_name(), "popup_term_service_FTUX")) terms->visible = true;
-  if (DisplayObject* consent = need_part(*this, class_name(), "popup_ads_consent_FTUX")) consent->visible = false;
+  if (terms) terms->visible = true;
+  if (consent) consent->visible = false;
   accept_button_ = need("popup_term_service_FTUX/btn_accept_terms");
   on_release(accept_button_, [this] { Term_of_service_accepted(); });
 }

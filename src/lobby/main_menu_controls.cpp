@@ -32,17 +32,16 @@ void POPUP_gameplay_selector::wire_controls() {
   on_release(
       need("BOX_Cash_Gauge_MM/BTN_IAP"), [this] { Call_IAP_CONSTRUCTOR(); }, bounce);
   on_release(
-      need("BTN_gift_coin"), [this] { Call_IAP_CONSTRUCTOR(); }, bounce);
+      gift_button_, [this] { Call_IAP_CONSTRUCTOR(); }, bounce);
   on_release(
-      need("BTN_COLLECTION"), [this] { Call_MY_COLLECTION(); }, bounce);
+      collection_button_, [this] { Call_MY_COLLECTION(); }, bounce);
   on_release(
-      need("BTN_bonus_connect"), [this] { Call_BONUS_CONNECTION_CONSTRUCTOR(); }, bounce);
-  piggy_button_ = need("BTN_piggy_bank");
+      bonus_button_, [this] { Call_BONUS_CONNECTION_CONSTRUCTOR(); }, bounce);
   on_tap(piggy_button_, [this] { Call_IAP_PIGGY(); });
   on_tap(
-      need("BTN_Settings"), [this] { Call_Open_Setting_popup(); }, bounce);
+      settings_button_, [this] { Call_Open_Setting_popup(); }, bounce);
   on_tap(
-      need(std::string(profil_avatar_user_widget_563::DISPLAY_NAME)), [this] { Call_popup_user_profil(); }, bounce);
+      avatar_widget_, [this] { Call_popup_user_profil(); }, bounce);
 }
 
 // ---- game launches ----

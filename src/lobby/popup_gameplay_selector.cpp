@@ -35,8 +35,16 @@ void clip_to_mask(Sprite& gauge, const std::string& bar_name, const std::string&
 }  // namespace
 
 POPUP_gameplay_selector::POPUP_gameplay_selector() : Screen("POPUP_gameplay_selector", "POPUP_gameplay_selector") {
-  // The root may refresh the cash before the set-up has run.
-  cash_txt_ = need<TextField>("BOX_Cash_Gauge_MM/Cash_amount_txt");
+  box_ = need<Sprite>("UI_box");
+  logo_ = need("Logo_Horirontal");
+  band_ = need("Bottom_band");
+  gift_button_ = need("BTN_gift_coin");
+  collection_button_ = need("BTN_COLLECTION");
+  bonus_button_ = need("BTN_bonus_connect");
+  piggy_button_ = need("BTN_piggy_bank");
+  cash_box_ = need("BOX_Cash_Gauge_MM");
+  settings_button_ = need("BTN_Settings");
+  cash_txt_ = need<TextField>("BOX_Cash_Gauge_MM/Cash_amount_txt");  // the root may refresh it first
 }
 
 void POPUP_gameplay_selector::set_text(TextField* field, const std::string& text) {
@@ -69,7 +77,7 @@ void POPUP_gameplay_selector::setup() {
 void POPUP_gameplay_selector::adopt_parts() {
   adopt_part<profil_avatar_user_widget_563>(*this, display_name_of<profil_avatar_user_widget_563>(),
                                             "profil_avatar_user_widget_563");
-  box_ = need<Sprite>("UI_box");
+  avatar_widget_ = need(display_name_of<profil_avatar_user_widget_563>());
   if (box_) {
     if (auto* card = adopt_part<Tournament_gameplay_menu>(*box_, "btn_tournament", "Tournament_gameplay_menu"))
       adopt_gauge<RIZUZOR_gauge_tournament_date>(*card, "gauge_date_tournament");
@@ -110,13 +118,10 @@ void POPUP_gameplay_selector::place_background() {
   bg->scaleX = bg->scaleY = dr;
   bg->x = (st.stageWidth() - (r ? r->MASTER_REZ_W : 1136) * dr) / 2;
   bg->y = r && r->NATIVE_RATIO > 2 ? r->OFFSET_LONG_PHONE / 2 : 0;
-  addChild(bg);
-  for (std::string_view name :
-       {std::string_view("Logo_Horirontal"), std::string_view("UI_box"), std::string_view("Bottom_band"),
-        std::string_view("BTN_gift_coin"), std::string_view("BTN_COLLECTION"), std::string_view("BTN_bonus_connect"),
-        std::string_view("BTN_piggy_bank"), std::string_view("BOX_Cash_Gauge_MM"), std::string_view("BTN_Settings"),
-        profil_avatar_user_widget_563::DISPLAY_NAME})
-    if (DisplayObject* piece = getChildByName(std::string(name))) setChildIndex(piece, numChildren() - 1);
+  background_ = addChild(bg);
+  for (DisplayObject* piece : {logo_, static_cast<DisplayObject*>(box_), band_, gift_button_, collection_button_,
+                               bonus_button_, piggy_button_, cash_box_, settings_button_, avatar_widget_})
+    if (piece) setChildIndex(piece, numChildren() - 1);
 }
 
 // Logo top centre, gift top right, avatar top left, the box in the middle; the band along the
@@ -126,45 +131,44 @@ void POPUP_gameplay_selector::lay_out() {
   const double w = st.stageWidth(), h = st.stageHeight();
   const double dr = device_ratio();
   const double m = margin * dr;
-  auto scaled = [this, dr](const std::string& name) {
-    DisplayObject* p = getChildByName(name);
+  auto scaled = [dr](DisplayObject* p) {
     if (p) p->scaleX = p->scaleY = dr;
     return p;
   };
-  if (DisplayObject* logo = scaled("Logo_Horirontal")) {
+  if (DisplayObject* logo = scaled(logo_)) {
     logo->x = w / 2;
     logo->y = m / 2;
   }
-  if (DisplayObject* gift = scaled("BTN_gift_coin")) {
+  if (DisplayObject* gift = scaled(gift_button_)) {
     gift->x = w - m - gift->width() / 2;
     gift->y = m + gift->height() / 2;
   }
-  if (DisplayObject* avatar = scaled(std::string(profil_avatar_user_widget_563::DISPLAY_NAME))) {
+  if (DisplayObject* avatar = scaled(avatar_widget_)) {
     avatar->x = m + avatar->width() / 2;
     avatar->y = m + avatar->height() / 2;
   }
-  if (DisplayObject* box = scaled("UI_box")) {
+  if (DisplayObject* box = scaled(box_)) {
     box->x = w / 2;
     box->y = h / 2;
   }
   double line = h - 42 * dr;
   // A little past both sides of the stage, so its stretched picture shows no soft edge there.
-  if (DisplayObject* band = scaled("Bottom_band")) {
+  if (DisplayObject* band = scaled(band_)) {
     band->width(w + 2 * band_bleed);
     band->x = -band_bleed;
     band->y = h;
     line = h - band->height() / 2;
   }
   double right = w - m;
-  for (const char* name : {"BTN_piggy_bank", "BTN_bonus_connect", "BTN_COLLECTION"})
-    if (DisplayObject* p = scaled(name)) {
+  for (DisplayObject* button : {piggy_button_, bonus_button_, collection_button_})
+    if (DisplayObject* p = scaled(button)) {
       p->x = right - p->width() / 2;
       p->y = line;
       right -= p->width() + m;
     }
   double left = m;
-  for (const char* name : {"BTN_Settings", "BOX_Cash_Gauge_MM"})
-    if (DisplayObject* p = scaled(name)) {
+  for (DisplayObject* piece : {settings_button_, cash_box_})
+    if (DisplayObject* p = scaled(piece)) {
       p->x = left + p->width() / 2;
       p->y = line;
       left += p->width() + m;
@@ -203,16 +207,13 @@ bool POPUP_gameplay_selector::kill() {
   if (!begin_close()) return false;
   auto keep = self();
   cancel_after("PULSAR_CLOCK_particles_Luckyclover");
-  for (const char* name : {"BTN_piggy_bank", "BTN_bonus_connect", "BTN_COLLECTION"})
-    if (DisplayObject* p = getChildByName(name)) p->visible = false;
+  for (DisplayObject* p : {piggy_button_, bonus_button_, collection_button_})
+    if (p) p->visible = false;
   const double h = services().stage->stageHeight();
-  if (DisplayObject* logo = need("Logo_Horirontal"))
-    tween(logo->self(), slide_seconds, {.y = -logo->height()}, Ease::QuartOut);
-  for (const char* name : {"Bottom_band", "BOX_Cash_Gauge_MM", "BTN_gift_coin"})
-    if (DisplayObject* p = getChildByName(name))
-      tween(p->self(), slide_seconds, {.y = h + p->height()}, Ease::QuartOut);
-  if (DisplayObject* bg = need("Sprite_Bg"))
-    tween(bg->self(), darken_seconds, {.tint = TintTo{0x000000, 0.4}}, Ease::Linear);
+  if (logo_) tween(logo_->self(), slide_seconds, {.y = -logo_->height()}, Ease::QuartOut);
+  for (DisplayObject* p : {band_, cash_box_, gift_button_})
+    if (p) tween(p->self(), slide_seconds, {.y = h + p->height()}, Ease::QuartOut);
+  if (background_) tween(background_->self(), darken_seconds, {.tint = TintTo{0x000000, 0.4}}, Ease::Linear);
   if (box_) tween(box_->self(), fade_seconds, {.alpha = 0}, Ease::QuartOut);
   // The removal is a call of its own, so it comes even if another tween takes over the box.
   after(fade_seconds, removal_tag, [this] { removeallchild(); });
@@ -233,6 +234,8 @@ void POPUP_gameplay_selector::removeallchild() {
 // The timer may outlive the parts when another close than `kill` ended the menu.
 void POPUP_gameplay_selector::on_closed() {
   box_ = nullptr;
+  logo_ = band_ = gift_button_ = collection_button_ = bonus_button_ = cash_box_ = settings_button_ = nullptr;
+  avatar_widget_ = background_ = nullptr;
   tournament_button_ = clover_button_ = claim_badge_ = piggy_button_ = nullptr;
   tournament_card_ = nullptr;
   cash_txt_ = gift_countdown_txt_ = gift_info_txt_ = bonus_countdown_txt_ = nullptr;

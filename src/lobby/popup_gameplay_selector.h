@@ -69,9 +69,19 @@ private:
   static void set_text(TextField* field, const std::string& text);
   void on_closed() override;
 
-  // Parts looked up once: the box and its cards once they have their classes, the texts the
-  // countdowns write every second and the cash text the root refreshes.
+  // Parts looked up once: the pieces the layout and the close move, with the art (a close may
+  // come before the set-up); the cards and the widget once they have their classes; the texts
+  // the countdowns write every second.
   Sprite* box_ = nullptr;
+  DisplayObject* logo_ = nullptr;
+  DisplayObject* band_ = nullptr;
+  DisplayObject* gift_button_ = nullptr;
+  DisplayObject* collection_button_ = nullptr;
+  DisplayObject* bonus_button_ = nullptr;
+  DisplayObject* cash_box_ = nullptr;
+  DisplayObject* settings_button_ = nullptr;
+  DisplayObject* avatar_widget_ = nullptr;
+  DisplayObject* background_ = nullptr;  // "Sprite_Bg", built in the set-up
   DisplayObject* tournament_button_ = nullptr;
   Tournament_gameplay_menu* tournament_card_ = nullptr;
   DisplayObject* clover_button_ = nullptr;

@@ -29,13 +29,15 @@ void POPUP_reward_screen_dailymission::write_header() {
 void POPUP_reward_screen_dailymission::animate_prize_in() {
   const double ratio = device_ratio();
   const Stage& st = *services().stage;
-  if (DisplayObject* chest = need("CHEST")) {
+  chest_ = need("CHEST");
+  shadow_ = need("SHADOW");
+  if (DisplayObject* chest = chest_) {
     chest->scaleX = chest->scaleY = ratio;
     chest->x = st.stageWidth() / 2.0;
     chest->y = -chest->height();
     tween(chest->self(), 0.5, {.y = st.stageHeight() / 2.0}, Ease::BounceOut, 0.2);
   }
-  if (DisplayObject* shadow = need("SHADOW")) {
+  if (DisplayObject* shadow = shadow_) {
     shadow->x = st.stageWidth() / 2.0;
     shadow->y = st.stageHeight() / 2.0 + 100 * ratio;
     shadow->scaleX = shadow->scaleY = 0.5 * ratio;
@@ -44,8 +46,8 @@ void POPUP_reward_screen_dailymission::animate_prize_in() {
 }
 
 void POPUP_reward_screen_dailymission::hide_prize() {
-  for (const char* name : {"CHEST", "SHADOW"})
-    if (DisplayObject* piece = getChildByName(name)) {
+  for (DisplayObject* piece : {chest_, shadow_})
+    if (piece) {
       kill_tweens_of(piece);
       piece->visible = false;
     }

@@ -22,4 +22,8 @@ protected:
   void animate_prize_in() override;
   void hide_prize() override;
   void after_close() override;
+
+private:
+  DisplayObject* chest_ = nullptr;  // looked up when the prize comes in
+  DisplayObject* shadow_ = nullptr;
 };

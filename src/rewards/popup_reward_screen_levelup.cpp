@@ -37,29 +37,32 @@ void POPUP_reward_screen_levelup::write_header() {
 void POPUP_reward_screen_levelup::animate_prize_in() {
   const double ratio = device_ratio();
   const Stage& st = *services().stage;
+  star_ = need("STAR");
+  glow_ = need("GLOW");
+  beams_ = need("BEAMS");
   const struct {
-    const char* name;
+    DisplayObject* piece;
     double delay;
-  } pieces[] = {{"STAR", 0.1}, {"GLOW", 0.2}, {"BEAMS", 0.1}};
+  } pieces[] = {{star_, 0.1}, {glow_, 0.2}, {beams_, 0.1}};
   for (const auto& p : pieces) {
-    DisplayObject* piece = need(p.name);
+    DisplayObject* piece = p.piece;
     if (!piece) continue;
     piece->x = st.stageWidth() / 2.0;
     piece->y = st.stageHeight() / 2.0;
     piece->scaleX = piece->scaleY = 0;
     TweenVars grow{.scaleX = ratio, .scaleY = ratio};
-    if (std::string(p.name) == "BEAMS") grow.alpha = 0;
+    if (piece == beams_) grow.alpha = 0;
     tween(piece->self(), 0.8, grow, Ease::QuartOut, p.delay);
   }
 }
 
 void POPUP_reward_screen_levelup::hide_prize() {
-  for (const char* name : {"STAR", "BLOCK_info_levelup"})
-    if (DisplayObject* piece = getChildByName(name)) {
+  for (DisplayObject* piece : {star_, block_})
+    if (piece) {
       kill_tweens_of(piece);
       piece->visible = false;
     }
-  if (DisplayObject* glow = need("GLOW")) {
+  if (DisplayObject* glow = glow_) {
     const double tenth = device_ratio() / 10;
     std::weak_ptr<DisplayObject> weak = glow->weak_from_this();
     tween(glow->self(), 0.8, {.scaleX = tenth, .scaleY = tenth}, Ease::QuartOut, 0, [weak] {

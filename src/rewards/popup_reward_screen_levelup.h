@@ -24,4 +24,7 @@ protected:
 
 private:
   DisplayObject* block_ = nullptr;
+  DisplayObject* star_ = nullptr;  // star, glow and beams, looked up when the prize comes in
+  DisplayObject* glow_ = nullptr;
+  DisplayObject* beams_ = nullptr;
 };
