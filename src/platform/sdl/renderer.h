@@ -121,8 +121,8 @@ private:
   // after the last (a container whose countdown ticks every second under an animation) costs
   // more than it saves, and is not made again until its content has stayed unchanged a while.
   struct Remakes {
-    uint64_t frame = 0, changed = 0;  // when it was last made, when its content last changed
-    int quick = 0;                    // remade soon after the last one, in a row
+    uint64_t made_at = 0, changed_at = 0;  // frames: when it was last made, when its content changed
+    int quick = 0;                         // remade soon after the last one, in a row
     bool worth(uint64_t frame) const;
     void made(uint64_t frame);
   };

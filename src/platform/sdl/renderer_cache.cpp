@@ -294,7 +294,7 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
   Record r = records_.back();
   records_.pop_back();
   NodeEntry& again = nodes_[&sprite];  // the map may have grown meanwhile
-  if (again.seen_hash != hash || again.seen_key != key) again.remakes.changed = now;
+  if (again.seen_hash != hash || again.seen_key != key) again.remakes.changed_at = now;
   again.recorded = true;
   again.seen_hash = hash;
   again.seen_key = key;
@@ -451,11 +451,11 @@ constexpr uint64_t quick_remake_frames = 150;  // remade within this many frames
 constexpr uint64_t calm_frames = 300;          // unchanged this long: worth keeping again
 }  // namespace
 
-bool TreeRenderer::Remakes::worth(uint64_t frame) const { return quick < 2 || frame - changed >= calm_frames; }
+bool TreeRenderer::Remakes::worth(uint64_t frame) const { return quick < 2 || frame - changed_at >= calm_frames; }
 
 void TreeRenderer::Remakes::made(uint64_t frame) {
-  quick = this->frame != 0 && frame - this->frame < quick_remake_frames ? quick + 1 : 0;
-  this->frame = frame;
+  quick = made_at != 0 && frame - made_at < quick_remake_frames ? quick + 1 : 0;
+  made_at = frame;
 }
 
 void TreeRenderer::release_base(NodeEntry& e) {
