@@ -40,13 +40,29 @@ void glowball_energy::build_deferred() {
   const double now = timeline.now_ms();
   Stage* on = stage();
   const Rect art = services().symbols.bounds_of("globall_sprite");
+  auto course = [&art](int i, const Ball& b) {
+    return Rect{-100 + 10 * i + art.x, b.rise_to + art.y, art.width, art.height - b.rise_to};
+  };
+  auto waits = [&](const Ball& b) { return !b.built && b.start_ms + rise_seconds * 1000 > now; };
+  // One question for all the balls still to build; one a ball only when some would show.
+  Rect all;
+  bool any = false;
+  for (int i = 0; i < static_cast<int>(balls_.size()); ++i)
+    if (waits(balls_[i])) {
+      all = any ? all.united(course(i, balls_[i])) : course(i, balls_[i]);
+      any = true;
+    }
+  if (!any) return;
+  if (on && !on->shows(*this, all)) {
+    on->defer_building(weak_from_this());
+    return;
+  }
   bool waiting = false;
   for (int i = 0; i < static_cast<int>(balls_.size()); ++i) {
     Ball& b = balls_[i];
-    if (b.built || b.start_ms + rise_seconds * 1000 <= now) continue;  // built, or risen and gone
+    if (!waits(b)) continue;  // built, or risen and gone
     const double x = -100 + 10 * i;
-    const Rect course{x + art.x, b.rise_to + art.y, art.width, art.height - b.rise_to};
-    if (on && !on->shows(*this, course)) {
+    if (on && !on->shows(*this, course(i, b))) {
       waiting = true;
       continue;
     }

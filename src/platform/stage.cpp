@@ -190,15 +190,14 @@ void Stage::defer_building(std::weak_ptr<DisplayObject> effect) {
   deferred_.push_back(std::move(effect));
 }
 
-bool Stage::look_closely(const CoverTest& hidden) {
-  if (deferred_.empty()) return false;
+void Stage::look_closely(const CoverTest& hidden) {
+  if (deferred_.empty()) return;
   std::vector<std::weak_ptr<DisplayObject>> waiting = std::move(deferred_);
   deferred_.clear();
   hidden_ = hidden ? &hidden : nullptr;
   for (const auto& weak : waiting)
     if (auto effect = weak.lock(); effect && effect->stage() == this) effect->build_deferred();
   hidden_ = nullptr;
-  return true;
 }
 
 bool Stage::shows(const DisplayObject& object, const Rect& area) const { return !hidden_ || !(*hidden_)(object, area); }

@@ -50,13 +50,12 @@ public:
   // Anything changed since the last draw (set by the tree, cleared by the renderer).
   bool dirty = true;
   // Effects that build their display objects only once something looks at them (a draw, a
-  // script's query) register here; look_closely() builds those still on the stage, and says
-  // whether any were waiting.
+  // script's query) register here; look_closely() builds those still on the stage.
   void defer_building(std::weak_ptr<DisplayObject> effect);
   // Whether an area (in the object's own coordinates) lies wholly under opaque pictures drawn
   // above the object: a frame loop that knows passes it to its looks.
   using CoverTest = std::function<bool(const DisplayObject& object, const Rect& area)>;
-  bool look_closely(const CoverTest& hidden = {});
+  void look_closely(const CoverTest& hidden = {});
   // While an effect builds during a look: false for an area that nobody would see, which the
   // effect may leave for a later look (registering again). Outside a look, always true.
   bool shows(const DisplayObject& object, const Rect& area) const;

@@ -20,7 +20,12 @@ const char* const sweep_tag = "EFFECT_BEAMS_BORDER";
 
 }  // namespace
 
-BOTTOM_HUD_Actionphase::BOTTOM_HUD_Actionphase() : Screen("BOTTOM_HUD_Actionphase", "BOTTOM_HUD_Actionphase") {}
+BOTTOM_HUD_Actionphase::BOTTOM_HUD_Actionphase() : Screen("BOTTOM_HUD_Actionphase", "BOTTOM_HUD_Actionphase") {
+  cash_box_ = piece("BOX_Cash_info");
+  base_ = piece("Bounding_box");
+  band_ = piece("Bounding_box_credit_band");
+  beam_ = piece("BEAM_BORDER_SPRITE");
+}
 
 void BOTTOM_HUD_Actionphase::set_visible(const std::string& path, bool shown) {
   if (DisplayObject* p = piece(path)) p->visible = shown;
@@ -44,7 +49,7 @@ void BOTTOM_HUD_Actionphase::setup() {
   r->REFRESH_JOKER_AMOUNT_DISPLAY();
   // The cash box's two gauges take their classes, so their own set-up shows the stars and the
   // mission's score and target from the first frame.
-  if (auto* cash = dynamic_cast<Sprite*>(piece("BOX_Cash_info"))) {
+  if (auto* cash = dynamic_cast<Sprite*>(cash_box_)) {
     adopt_gauge<RIZUZOR_gauge_Star>(*cash, "GAUGE_STAR_AMOUNT");
     adopt_gauge<RIZUZOR_gauge_mission>(*cash, "GAUGE_MISSION");
   }
@@ -57,21 +62,20 @@ void BOTTOM_HUD_Actionphase::setup() {
   PROCESS_BET_MULTIPLIER_UPDATE();
   attach_buttons();
   if (DisplayObject* icon = optional_part("sprite_DM_mini_icon"))  // built by the mission notice
-    if (DisplayObject* cash = piece("BOX_Cash_info")) icon->x = cash->x + icon->width() / 2;
+    if (cash_box_) icon->x = cash_box_->x + icon->width() / 2;
 }
 
 void BOTTOM_HUD_Actionphase::lay_out_references() {
   const double dr = device_ratio();
   const double w = services().stage->stageWidth();
-  DisplayObject* base = piece("Bounding_box");
-  if (base) {
-    base->scaleX = base->scaleY = dr;
-    base->width(w);
+  if (base_) {
+    base_->scaleX = base_->scaleY = dr;
+    base_->width(w);
   }
-  if (DisplayObject* band = piece("Bounding_box_credit_band")) {
-    band->scaleX = band->scaleY = dr;
-    band->width(w);
-    band->y = base ? -base->height() : 0;
+  if (band_) {
+    band_->scaleX = band_->scaleY = dr;
+    band_->width(w);
+    band_->y = base_ ? -base_->height() : 0;
   }
 }
 
@@ -85,10 +89,8 @@ void BOTTOM_HUD_Actionphase::lay_out_pieces() {
     if (p) p->scaleX = p->scaleY = dr;
     return p;
   };
-  DisplayObject* base = piece("Bounding_box");
-  DisplayObject* band = piece("Bounding_box_credit_band");
-  const double base_h = base ? base->height() : 0;
-  const double band_y = band ? band->y : -base_h;
+  const double base_h = base_ ? base_->height() : 0;
+  const double band_y = band_ ? band_->y : -base_h;
 
   for (const char* name : {"btn_cheatLVL", "btn_cheat_GIFT", "btn_cheat_PURCHASE"})
     if (DisplayObject* p = piece(name)) p->y = -base_h;
@@ -213,8 +215,7 @@ void BOTTOM_HUD_Actionphase::LOAD_SPRITE_DM_MINI_ICON(const std::string& symbol,
   std::shared_ptr<MovieClip> icon = services().symbols.create(symbol);
   icon->name = "sprite_DM_mini_icon";
   icon->scaleX = icon->scaleY = dr;
-  DisplayObject* cash = piece("BOX_Cash_info");
-  icon->x = (cash ? cash->x : 0) + icon->width() / 2;
+  icon->x = (cash_box_ ? cash_box_->x : 0) + icon->width() / 2;
   icon->y = -icon->height() / 2 - 5 * dr;
   addChild(icon);
   set_label("BOX_Cash_info/tf_info_mission_txt", text);
@@ -222,7 +223,7 @@ void BOTTOM_HUD_Actionphase::LOAD_SPRITE_DM_MINI_ICON(const std::string& symbol,
 
 // Restarts the sweep from where the beam is; at the end it waits and sweeps again.
 void BOTTOM_HUD_Actionphase::EFFECT_BEAMS_BORDER() {
-  DisplayObject* beam = piece("BEAM_BORDER_SPRITE");
+  DisplayObject* beam = beam_;
   if (!beam || closing()) return;
   cancel_after(sweep_tag);
   kill_tweens_of(beam);
@@ -240,8 +241,11 @@ void BOTTOM_HUD_Actionphase::EFFECT_BEAMS_BORDER() {
 
 void BOTTOM_HUD_Actionphase::on_closing() {
   cancel_after(sweep_tag);
-  if (DisplayObject* beam = piece("BEAM_BORDER_SPRITE")) kill_tweens_of(beam);
+  if (beam_) kill_tweens_of(beam_);
 }
+
+// The pieces left with the children.
+void BOTTOM_HUD_Actionphase::on_closed() { cash_box_ = base_ = band_ = beam_ = nullptr; }
 
 // Detaches every handler and removes the bar's pieces (the boxes and gauges with them), then the bar.
 void BOTTOM_HUD_Actionphase::kill() { close_at_once(); }

@@ -58,6 +58,7 @@ public:
 
 protected:
   void on_closing() override;
+  void on_closed() override;
 
 private:
   // A piece of the bar's art; every named piece is one the bar relies on.
@@ -72,4 +73,10 @@ private:
   void bounce(const std::string& path);
   void run_info_counter();
   void change_denomination(int32_t step);
+
+  // Pieces several steps use, looked up once with the art.
+  DisplayObject* cash_box_ = nullptr;  // "BOX_Cash_info"
+  DisplayObject* base_ = nullptr;      // "Bounding_box", the bar's height reference
+  DisplayObject* band_ = nullptr;      // "Bounding_box_credit_band"
+  DisplayObject* beam_ = nullptr;      // "BEAM_BORDER_SPRITE", the light along the top edge
 };

@@ -361,6 +361,22 @@ TEST_F(SubtreeCacheTest, CacheMemoryStaysBounded) {
   EXPECT_LT(s.cache_builds, 400u);
 }
 
+// A large panel whose counter ticks every 40 frames while something beside it moves every
+// frame: kept whole, it would be drawn anew into a texture after each tick.
+TEST_F(SubtreeCacheTest, LargePanelThatKeepsChangingIsNotRemadeAfterEachChange) {
+  OffscreenRenderer r(320, 200);
+  r.set_damage_tracking(true);
+  uint64_t builds_before = 0;
+  for (int i = 0; i < 400; ++i) {
+    if (i % 40 == 0) text_->text(std::to_string(i));
+    other_->x = 200 + (i % 2);
+    r.draw(*stage_);
+    if (i == 199) builds_before = r.stats().cache_builds;
+  }
+  EXPECT_LE(r.stats().cache_builds - builds_before, 1u);
+  EXPECT_LE(worst(r.pixels(), fresh()), 2);
+}
+
 TEST_F(SubtreeCacheTest, PictureRastersStayBoundedAcrossManySizes) {
   // A window resized again and again asks for a picture at size after size.
   std::ofstream(dir_ / "art" / "big.svg")

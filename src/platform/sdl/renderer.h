@@ -117,6 +117,15 @@ private:
   using TintKey = std::tuple<uint64_t, int, int, int, int, int, int, int>;
   static TintKey tint_key(const ImagePtr& image, const ColorTransform& ct);
 
+  // How soon a kept picture had to be made again, in frames: one remade twice in a row soon
+  // after the last (a container whose countdown ticks every second under an animation) costs
+  // more than it saves, and is not made again until its content has stayed unchanged a while.
+  struct Remakes {
+    uint64_t made_at = 0, changed_at = 0;  // frames: when it was last made, when its content changed
+    int quick = 0;                         // remade soon after the last one, in a row
+    bool worth(uint64_t frame) const;
+    void made(uint64_t frame);
+  };
   // A subtree kept as a texture: what it was drawn from and where it went.
   struct NodeEntry {
     uint64_t seen_hash = 0, seen_key = 0;  // content and placement of the last recorded draw
@@ -130,6 +139,7 @@ private:
     bool opaque = false;
     size_t bytes = 0;
     uint64_t used = 0;
+    Remakes remakes;
     // Drawn first in the frame: its unchanged lower children over the background, as one.
     std::vector<uint64_t> child_sigs;
     uint64_t base_seen = 0, base_sig = 0;

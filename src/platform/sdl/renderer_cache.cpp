@@ -274,11 +274,15 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
   }
   // Seen before with this very content and place: worth a texture when it holds several pieces.
   // Inside a texture being drawn no other is made: the outermost unchanged subtree gets one.
+  const uint64_t now = frame_;
+  // Only large ones (a quarter of the view or more) are judged by how soon they were remade.
+  const bool large = e.drawn.width * e.drawn.height * 4 >= static_cast<double>(target_w_) * target_h_;
   if (!building_ && e.recorded && e.seen_hash == hash && e.seen_key == key && e.draws >= 2 &&
-      build_cache(e, sprite, s)) {
+      (!large || e.remakes.worth(now)) && build_cache(e, sprite, s)) {
     NodeEntry& built = nodes_[&sprite];  // the map may have grown meanwhile
     built.texture_hash = hash;
     built.texture_key = key;
+    built.remakes.made(now);
     return draw_sprite(sprite, s);
   }
   records_.push_back({});
@@ -290,6 +294,7 @@ void TreeRenderer::draw_sprite(const Sprite& sprite, const State& s) {
   Record r = records_.back();
   records_.pop_back();
   NodeEntry& again = nodes_[&sprite];  // the map may have grown meanwhile
+  if (again.seen_hash != hash || again.seen_key != key) again.remakes.changed_at = now;
   again.recorded = true;
   again.seen_hash = hash;
   again.seen_key = key;
@@ -439,6 +444,18 @@ void TreeRenderer::draw_over_background(const Sprite& sprite, const State& s, ui
   if (size_t shown = first_shown(sprite, s); shown > 0) return draw_rest(shown);
   if (g) draw_graphics(*g, s);
   draw_rest(0);
+}
+
+namespace {
+constexpr uint64_t quick_remake_frames = 150;  // remade within this many frames of the last: too soon
+constexpr uint64_t calm_frames = 300;          // unchanged this long: worth keeping again
+}  // namespace
+
+bool TreeRenderer::Remakes::worth(uint64_t frame) const { return quick < 2 || frame - changed_at >= calm_frames; }
+
+void TreeRenderer::Remakes::made(uint64_t frame) {
+  quick = made_at != 0 && frame - made_at < quick_remake_frames ? quick + 1 : 0;
+  made_at = frame;
 }
 
 void TreeRenderer::release_base(NodeEntry& e) {
